@@ -1,0 +1,65 @@
+#include "Color.h"
+
+#include <cstdio>
+
+TColor RGB(TChannel red, TChannel green, TChannel blue)
+{
+    return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
+}
+
+std::string ChannelHex(TChannel value)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02X", static_cast<std::uint32_t>(value));
+    return digits;
+}
+
+std::string ColorCode(TChannel red, TChannel green, TChannel blue)
+{
+    std::string code(1, '#');
+    code += ChannelHex(red);
+    code += ChannelHex(green);
+    code += ChannelHex(blue);
+    return code;
+}
+
+std::string QuotedCode(std::string_view code)
+{
+    std::string quoted = "=\"";
+    quoted += code;
+    quoted += '"';
+    return quoted;
+}
+
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+static int HexDigitValue(char c)
+{
+    if (c <= '9')
+        return c - '0';
+    return (c | 0x20) - 'a' + 10;
+}
+
+std::int32_t ParseHex(std::string_view text)
+{
+    const auto fail = [text] {
+        return EConvertError("'$" + std::string(text) + "' is not a valid integer value");
+    };
+    if (text.empty())
+        throw fail();
+    std::uint32_t value = 0;
+    int significant = 0;
+    for (char c : text) {
+        if (!IsHexDigit(c))
+            throw fail();
+        if (value == 0 && c == '0')
+            continue; // leading zeros do not count towards the eight digits
+        if (++significant > 8)
+            throw fail();
+        value = (value << 4) | static_cast<std::uint32_t>(HexDigitValue(c));
+    }
+    return static_cast<std::int32_t>(value);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A packed color: red in bits 0-7, green in 8-15, blue in 16-23. Colors we build have the top
+// byte clear; values with the top byte set name system colors and only ever color controls.
+using TColor = std::int32_t;
+
+// One channel of the current color. Its working range is 0..255, but editors may leave it
+// outside that range for a while, so every function below accepts any 32-bit value.
+using TChannel = std::int32_t;
+
+struct TColorChannels
+{
+    TChannel Red = 0;
+    TChannel Green = 0;
+    TChannel Blue = 0;
+
+    friend bool operator==(const TColorChannels &, const TColorChannels &) = default;
+};
+
+// Raised when text is not a hexadecimal number; the message is the one users see.
+class EConvertError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Only the low 8 bits of each argument count.
+TColor RGB(TChannel red, TChannel green, TChannel blue);
+
+// Uppercase hex, at least two digits; negative values print as 32-bit two's complement.
+std::string ChannelHex(TChannel value);
+
+// "#" followed by the channel hex of red, green and blue.
+std::string ColorCode(TChannel red, TChannel green, TChannel blue);
+
+// =" code "
+std::string QuotedCode(std::string_view code);
+
+// One or more hex digits and nothing else, at most eight significant digits, read as a signed
+// 32-bit value. Anything else throws EConvertError "'$text' is not a valid integer value".
+std::int32_t ParseHex(std::string_view text);
+
+bool IsHexDigit(char c);

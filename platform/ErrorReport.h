@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+// The one place that tells the user about an error nobody handled: a modal critical box titled
+// with the application's name, the message with a full stop appended. The program goes on.
+void ShowDefaultError(const QString &message);
+
+// Tests see the text that the box would show instead of a box; an empty hook restores the box.
+using TErrorReportHook = std::function<void(const QString &text)>;
+void SetErrorReportHook(TErrorReportHook hook);
+
+// Runs an event handler at the point where Qt calls into our code, so that no exception unwinds
+// through Qt's frames. Returns false when the handler failed (and its error was reported).
+bool RunGuarded(const std::function<void()> &handler) noexcept;
+
+// Same, but shows the report once control is back in the event loop: for edges where a modal box
+// must not open, such as inside a paint event.
+bool RunGuardedDeferred(const std::function<void()> &handler) noexcept;
+
+QString MessageOf(const std::exception &error);
