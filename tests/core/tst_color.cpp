@@ -1,4 +1,5 @@
 #include "Color.h"
+#include "Rounding.h"
 #include "VelColorPick.h"
 
 #include <QtTest>
@@ -19,6 +20,8 @@ private slots:
     void parseHex();
     void parseHexRejects_data();
     void parseHexRejects();
+    void roundHalfEven_data();
+    void roundHalfEven();
 };
 
 void TestColor::safeChannel_data()
@@ -141,6 +144,31 @@ void TestColor::parseHexRejects()
     } catch (const EConvertError &error) {
         QCOMPARE(QString::fromUtf8(error.what()), "'$" + text + "' is not a valid integer value");
     }
+}
+
+void TestColor::roundHalfEven_data()
+{
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("66.5 to even below") << 133 << 2 << 66;
+    QTest::newRow("31.5 to even above") << 63 << 2 << 32;
+    QTest::newRow("10.5") << 21 << 2 << 10;
+    QTest::newRow("9.5") << 19 << 2 << 10;
+    QTest::newRow("below half") << 133 << 6 << 22;
+    QTest::newRow("above half") << 126 << 16 << 8;
+    QTest::newRow("exact") << 10 << 5 << 2;
+    QTest::newRow("-0.5 to zero") << -1 << 2 << 0;
+    QTest::newRow("-1.5 to -2") << -3 << 2 << -2;
+    QTest::newRow("-1.25") << -5 << 4 << -1;
+}
+
+void TestColor::roundHalfEven()
+{
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
+    QFETCH(int, expected);
+    QCOMPARE(DivRoundHalfEven(numerator, denominator), expected);
 }
 
 QTEST_APPLESS_MAIN(TestColor)
