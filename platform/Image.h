@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Events.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+// Mouse moves carry no button: they arrive with or without one held.
+using TMouseMoveEvent
+    = std::function<void(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
+
+// An image control: shows its picture unscaled at its top-left corner, one picture pixel per
+// logical pixel, so mouse coordinates on the control are picture coordinates.
+class TImage : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+
+public:
+    explicit TImage(QWidget *parent = nullptr);
+
+    // The picture, created filled white at the control's size the first time it is drawn on or
+    // read. The caller may draw on it; the control shows the result at its next paint.
+    QImage &Picture();
+    bool HasPicture() const { return !FPicture.isNull(); }
+
+    // Free for the window's own use; the control never reads it.
+    int Tag() const { return FTag; }
+    void SetTag(int value);
+
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QImage FPicture;
+    int FTag = 0;
+};
