@@ -31,11 +31,6 @@ QImage &TImage::Picture()
     return FPicture;
 }
 
-void TImage::SetTag(int value)
-{
-    FTag = value;
-}
-
 void TImage::paintEvent(QPaintEvent *)
 {
     if (FPicture.isNull())

@@ -16,7 +16,7 @@ using TMouseMoveEvent
 class TImage : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(int Tag MEMBER Tag)
 
 public:
     explicit TImage(QWidget *parent = nullptr);
@@ -26,10 +26,8 @@ public:
     QImage &Picture();
     bool HasPicture() const { return !FPicture.isNull(); }
 
-    // Free for the window's own use; the control never reads it.
-    int Tag() const { return FTag; }
-    void SetTag(int value);
-
+    // Free for the owner's own state; the control never reads it.
+    int Tag = 0;
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
 
@@ -40,5 +38,4 @@ protected:
 
 private:
     QImage FPicture;
-    int FTag = 0;
 };
