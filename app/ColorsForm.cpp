@@ -1,12 +1,57 @@
 #include "ColorsForm.h"
 
+#include "ErrorReport.h"
+
+#include <QFont>
+
 TfrmColors *frmColors = nullptr;
 
-TfrmColors::TfrmColors(QWidget *parent)
-    : QWidget(parent)
+namespace {
+// Stands in for the 8-point sans-serif the layout was drawn with at 96 dpi: 11 pixels high, and
+// narrow enough that every caption fits the width the layout gives it.
+QFont LayoutFont()
 {
-    setWindowTitle(QStringLiteral("Huevane 2.3"));
-    resize(648, 339);
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+} // namespace
+
+TfrmColors::TfrmColors(QWidget *parent)
+    : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this))
+{
+    frmColors = this;
+    setFont(LayoutFont());
+    setupUi(this);
+    move(139, 138);
+
+    t->setTimerType(Qt::PreciseTimer);
+    t->setInterval(12);
+    tcap->setInterval(250);
+
+    // Handlers are attached only now that every setting of the layout is in place, so none of
+    // them runs while the window is built.
+    Wire();
+    FormCreate(this);
 }
 
-TfrmColors::~TfrmColors() = default;
+TfrmColors::~TfrmColors()
+{
+    FormDestroy(this);
+    if (frmColors == this)
+        frmColors = nullptr;
+}
+
+void TfrmColors::FormCreate(QObject *)
+{
+    CurRed = 0;
+    CurGreen = 0;
+    CurBlue = 0;
+    czoom->setCurrentIndex(0);
+}
+
+void TfrmColors::FormDestroy(QObject *)
+{
+    BannerBitmap = QImage();
+}

@@ -1,14 +1,77 @@
 #pragma once
 
+#include "Color.h"
+#include "ui_ColorsForm.h"
+
+#include <QImage>
+#include <QTimer>
 #include <QWidget>
 
-class TfrmColors : public QWidget
+class QColorDialog;
+class QFileDialog;
+
+// The current color, shared by every handler of the window. It may leave 0..255 for a while when
+// an editor is typed or pasted into; the refresh brings it back.
+extern TChannel CurRed;
+extern TChannel CurGreen;
+extern TChannel CurBlue;
+
+// The one window. Its behaviour lies in handlers named after the control and event they serve;
+// shared handlers tell their controls apart by Sender.
+class TfrmColors : public QWidget, public Ui::TfrmColors
 {
     Q_OBJECT
 
 public:
     explicit TfrmColors(QWidget *parent = nullptr);
     ~TfrmColors() override;
+
+    QFileDialog *o = nullptr;
+    QFileDialog *s = nullptr;
+    QTimer *t;
+    QTimer *tcap;
+    QColorDialog *sysclr = nullptr;
+
+    // Refresh (every view from CurRed, CurGreen, CurBlue)
+    void clrpickChange(QObject *Sender);
+    void clrpickMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                          int X, int Y);
+
+    // Channel editors
+    void drKeyPress(QObject *Sender, QChar &Key);
+    void drChange(QObject *Sender);
+    void dgChange(QObject *Sender);
+    void dbChange(QObject *Sender);
+    void MyLeave(QObject *Sender);
+    void c1KeyPress(QObject *Sender, QChar &Key);
+    void c1Change(QObject *Sender);
+    void c1Exit(QObject *Sender);
+    void u1DownClick(QObject *Sender);
+    void u1UpClick(QObject *Sender);
+    void efullChange(QObject *Sender);
+
+    // Swatches, copy buttons and web-safe commands
+    void cSafeClick(QObject *Sender);
+    void btnCcClick(QObject *Sender);
+    void btnmvSafeClick(QObject *Sender);
+    void clrClick(QObject *Sender);
+    void webclrClick(QObject *Sender);
+    void VelSafePalette1Mousedown(QObject *Sender, Qt::MouseButton Button,
+                                  Qt::KeyboardModifiers Shift, int X, int Y);
+
+private:
+    void FormCreate(QObject *Sender);
+    void FormDestroy(QObject *Sender);
+    void Wire();
+
+    void UpdateColor();
+    TColorChannels SplitColor(TColor color) const;
+
+    TChannel &ChannelOf(QObject *Sender) const;
+    void TakeDecimal(TSpinEdit *editor, TChannel &channel);
+    void StepChannel(QObject *Sender, int direction);
+
+    QImage BannerBitmap;
 };
 
 extern TfrmColors *frmColors;

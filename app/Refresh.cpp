@@ -1,0 +1,80 @@
+#include "ColorsForm.h"
+
+#include "ActiveControl.h"
+
+TChannel CurRed = 0;
+TChannel CurGreen = 0;
+TChannel CurBlue = 0;
+
+namespace {
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+} // namespace
+
+// Writes the current color into every view, in a fixed order. Writes that change a view raise its
+// change handler, which may refresh again, nested; the nesting ends because every setter ignores
+// the value it already holds.
+void TfrmColors::UpdateColor()
+{
+    // A channel typed or pasted outside 0..255 is cut to its low 8 bits, as the picker would do;
+    // otherwise a longer code would reach the triplet box, which reads it pair by pair and jumps
+    // to an unrelated color.
+    CurRed &= 0xFF;
+    CurGreen &= 0xFF;
+    CurBlue &= 0xFF;
+    if (clrpick->SafeColors()) {
+        CurRed = SafeChannel(CurRed);
+        CurGreen = SafeChannel(CurGreen);
+        CurBlue = SafeChannel(CurBlue);
+    }
+    clr->setColor(RGB(CurRed, CurGreen, CurBlue));
+    clrpick->setColor(RGB(CurRed, CurGreen, CurBlue));
+    webclr->setColor(RGB(SafeChannel(CurRed), SafeChannel(CurGreen), SafeChannel(CurBlue)));
+    VelSafePalette1->setColor(webclr->Color());
+    lsmile->setVisible(clr->Color() == webclr->Color());
+
+    // An editor with the focus belongs to the user: its text is not overwritten.
+    if (ActiveControl(this) != dr)
+        dr->setValue(CurRed);
+    if (ActiveControl(this) != dg)
+        dg->setValue(CurGreen);
+    if (ActiveControl(this) != db)
+        db->setValue(CurBlue);
+    if (ActiveControl(this) != c1)
+        c1->setText(Text(ChannelHex(CurRed)));
+    if (ActiveControl(this) != c2)
+        c2->setText(Text(ChannelHex(CurGreen)));
+    if (ActiveControl(this) != c3)
+        c3->setText(Text(ChannelHex(CurBlue)));
+
+    btnCc->setText(Text(ColorCode(CurRed, CurGreen, CurBlue)));
+    efull->setText(btnCc->text());
+    btnceq->setText(Text(QuotedCode(btnCc->text().toStdString())));
+    btnWebc->setText(
+        Text(ColorCode(SafeChannel(CurRed), SafeChannel(CurGreen), SafeChannel(CurBlue))));
+    btnweq->setText(Text(QuotedCode(btnWebc->text().toStdString())));
+}
+
+void TfrmColors::clrpickChange(QObject *)
+{
+    CurRed = clrpick->Red() & 0xFF;
+    CurGreen = clrpick->Green() & 0xFF;
+    CurBlue = clrpick->Blue() & 0xFF;
+    UpdateColor();
+}
+
+void TfrmColors::clrpickMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    ClearActiveControl(frmColors);
+}
+
+// The arithmetic split of a packed color, used for the color swatch's code in the color list.
+TColorChannels TfrmColors::SplitColor(TColor color) const
+{
+    const TChannel blue = TChannel(float(color) / 65536.0f);
+    const TChannel green = TChannel(float(color - (blue << 16)) / 256.0f);
+    const TChannel red = color - (blue << 16) - (green << 8);
+    return {red, green, blue};
+}

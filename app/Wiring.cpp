@@ -1,0 +1,55 @@
+#include "ColorsForm.h"
+
+#include "ErrorReport.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+
+namespace {
+// A handler as an event property of our own controls: called directly, errors travel back to
+// the Qt edge that started the chain.
+template<typename... Args> auto Handler(TfrmColors *form, void (TfrmColors::*method)(Args...))
+{
+    return [form, method](Args... args) { (form->*method)(std::forward<Args>(args)...); };
+}
+
+// A handler for a Qt signal: Qt calls it, so errors are reported here.
+template<typename Sender, typename Signal>
+void Bind(TfrmColors *form, Sender *sender, Signal signal, void (TfrmColors::*method)(QObject *))
+{
+    QObject::connect(sender, signal, form,
+                     [form, sender, method] { RunGuarded([&] { (form->*method)(sender); }); });
+}
+} // namespace
+
+void TfrmColors::Wire()
+{
+    clrpick->OnChange = Handler(this, &TfrmColors::clrpickChange);
+    clrpick->OnMouseDown = Handler(this, &TfrmColors::clrpickMouseDown);
+
+    dr->OnChange = Handler(this, &TfrmColors::drChange);
+    dg->OnChange = Handler(this, &TfrmColors::dgChange);
+    db->OnChange = Handler(this, &TfrmColors::dbChange);
+    for (TSpinEdit *editor : {dr, dg, db}) {
+        editor->OnExit = Handler(this, &TfrmColors::MyLeave);
+        editor->OnKeyPress = Handler(this, &TfrmColors::drKeyPress);
+    }
+    for (TEdit *editor : {c1, c2, c3}) {
+        editor->OnChange = Handler(this, &TfrmColors::c1Change);
+        editor->OnExit = Handler(this, &TfrmColors::c1Exit);
+        editor->OnKeyPress = Handler(this, &TfrmColors::c1KeyPress);
+    }
+    for (TSpinButton *stepper : {u1, u2, u3}) {
+        stepper->OnDownClick = Handler(this, &TfrmColors::u1DownClick);
+        stepper->OnUpClick = Handler(this, &TfrmColors::u1UpClick);
+    }
+    efull->OnChange = Handler(this, &TfrmColors::efullChange);
+
+    Bind(this, cSafe, &QCheckBox::toggled, &TfrmColors::cSafeClick);
+    Bind(this, btnmvSafe, &QAbstractButton::clicked, &TfrmColors::btnmvSafeClick);
+    for (QAbstractButton *button : {btnCc, btnceq, btnWebc, btnweq})
+        Bind(this, button, &QAbstractButton::clicked, &TfrmColors::btnCcClick);
+    clr->OnClick = Handler(this, &TfrmColors::clrClick);
+    webclr->OnClick = Handler(this, &TfrmColors::webclrClick);
+    VelSafePalette1->OnMousedown = Handler(this, &TfrmColors::VelSafePalette1Mousedown);
+}

@@ -1,0 +1,77 @@
+#include "Edit.h"
+
+#include "ErrorReport.h"
+#include "KeyChar.h"
+
+#include <QKeyEvent>
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    // User edits (typing, pasting, cutting, undo) arrive here; program writes go through setText.
+    connect(this, &QLineEdit::textEdited, this,
+            [this] { RunGuarded([this] { Raise(OnChange, this); }); });
+}
+
+void TEdit::setText(const QString &text)
+{
+    if (text == QLineEdit::text())
+        return;
+    QLineEdit::setText(text);
+    Raise(OnChange, this);
+}
+
+void TEdit::setSelStart(int position)
+{
+    setCursorPosition(qBound(0, position, int(text().size())));
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event)
+{
+    RunGuarded([this, event] { KeyPress(event); });
+}
+
+void TEdit::KeyPress(QKeyEvent *event)
+{
+    QChar key = TypedChar(*event);
+    if (key.isNull()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (!AcceptsChar(key))
+        return;
+    Raise(OnKeyPress, this, key);
+    if (key.isNull() || TypedPastMaxLength(key))
+        return;
+    if (key == TypedChar(*event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(key));
+    QLineEdit::keyPressEvent(&replaced);
+}
+
+bool TEdit::AcceptsChar(QChar)
+{
+    return true;
+}
+
+bool TEdit::TypedPastMaxLength(QChar key) const
+{
+    if (m_maxLength <= 0 || IsControlChar(key))
+        return false;
+    return text().size() - selectedText().size() >= m_maxLength;
+}
+
+void TEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    const bool leavesWindow
+        = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (!leavesWindow)
+        RunGuarded([this] { Exit(); });
+}
+
+void TEdit::Exit()
+{
+    Raise(OnExit, this);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Color.h"
+#include "Events.h"
+
+#include <QFrame>
+
+// System colors carry a set top byte, as in every packed color the window gets from its layout.
+constexpr TColor clBtnFace = TColor(0x8000000F);
+
+// A raised panel filled with Color, a packed color or a system color. Setting the color it
+// already has does nothing. OnClick: a left-button press and release inside the panel.
+class TPanel : public QFrame
+{
+    Q_OBJECT
+    Q_PROPERTY(int Color READ Color WRITE setColor)
+
+public:
+    explicit TPanel(QWidget *parent = nullptr);
+
+    TColor Color() const { return m_color; }
+    void setColor(TColor color);
+
+    TNotifyEvent OnClick;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    TColor m_color = clBtnFace;
+    bool m_pressed = false;
+};
+
+// The on-screen color of a packed color or of a system color.
+QColor ToQColor(TColor color, const QWidget &widget);
+TColor FromQColor(const QColor &color);

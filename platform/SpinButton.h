@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Events.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+// An up and a down arrow button, one above the other. A click on a half raises its event; holding
+// the mouse button repeats the click after 400 ms, then every 100 ms, until release. It never takes
+// the keyboard focus; a press gives the focus to FocusControl, if one is set.
+class TSpinButton : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TSpinButton(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override { return {15, 18}; }
+
+    TNotifyEvent OnUpClick;
+    TNotifyEvent OnDownClick;
+    QPointer<QWidget> FocusControl;
+
+    static constexpr int InitialRepeatDelay = 400;
+    static constexpr int RepeatInterval = 100;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    enum class Half { None, Up, Down };
+
+    Half HalfAt(QPoint position) const;
+    QRect HalfRect(Half half) const;
+    void Click();
+    void Release();
+
+    Half m_pressed = Half::None;
+    bool m_pointerOnPressed = false;
+    QTimer m_repeat;
+};
