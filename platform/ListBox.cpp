@@ -200,7 +200,7 @@ void TListBox::mousePressEvent(QMouseEvent *event)
         RunGuarded([this] { Raise(OnClick, this); });
 }
 
-// The second press of a double click selects like any other press.
+// Qt hands the second press of a double click over as a double click; it selects like any press.
 void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     mousePressEvent(event);
