@@ -1,0 +1,63 @@
+#include "CaptureArea.h"
+
+#include "Image.h"
+#include "Rounding.h"
+#include "Screen.h"
+
+#include <vector>
+
+QRect CaptureSource(const QPoint &pointer, const QSize &pictureSize, int zoom,
+                    const QSize &displaySize)
+{
+    const int dx = DivRoundHalfEven(pictureSize.width(), 2 * zoom);
+    const int dy = DivRoundHalfEven(pictureSize.height(), 2 * zoom);
+    QRect source(pointer.x() - dx, pointer.y() - dy, 2 * dx, 2 * dy);
+    if (source.left() < 0)
+        source.moveLeft(0);
+    if (source.top() < 0)
+        source.moveTop(0);
+    if (source.x() + source.width() > displaySize.width())
+        source.moveLeft(displaySize.width() - source.width());
+    if (source.y() + source.height() > displaySize.height())
+        source.moveTop(displaySize.height() - source.height());
+    return source;
+}
+
+namespace {
+// The source index under the centre of each of count target pixels spread over sourceCount.
+std::vector<int> NearestIndices(int count, int sourceCount)
+{
+    std::vector<int> indices(count);
+    for (int i = 0; i < count; ++i)
+        indices[i] = static_cast<int>((2LL * i + 1) * sourceCount / (2LL * count));
+    return indices;
+}
+} // namespace
+
+void StretchOnto(const QImage &source, QImage &picture)
+{
+    if (source.isNull() || picture.isNull())
+        return;
+    const QImage pixels = source.convertToFormat(QImage::Format_RGB32);
+    picture.convertTo(QImage::Format_RGB32);
+    const std::vector<int> columns = NearestIndices(picture.width(), pixels.width());
+    const std::vector<int> rows = NearestIndices(picture.height(), pixels.height());
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(pixels.constScanLine(rows[y]));
+        auto *to = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            to[x] = from[columns[x]];
+    }
+}
+
+void CaptureTick(TScreen &screen, const QRect &windowFrame, int zoom, TImage &image)
+{
+    const QPoint pointer = screen.PointerPos();
+    if (windowFrame.contains(pointer))
+        return;
+    const QRect source = CaptureSource(pointer, image.size(), zoom, screen.PrimaryDisplaySize());
+    const QImage pixels = screen.Grab(source);
+    if (pixels.isNull())
+        return;
+    StretchOnto(pixels, image.Picture());
+}

@@ -1,0 +1,229 @@
+#include "CaptureArea.h"
+#include "Image.h"
+#include "Screen.h"
+
+#include <QtTest>
+
+namespace {
+constexpr QSize PictureSize(133, 126);
+constexpr QSize DisplaySize(1024, 768);
+
+// A colour that tells every pixel of a 1024 x 768 desktop from every other.
+QRgb DesktopColor(int x, int y)
+{
+    return qRgb(x % 256, y % 256, x / 256 * 4 + y / 256);
+}
+
+QImage Pattern(QSize size, int step = 1)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, step == 1 ? DesktopColor(x, y) : qRgb(x * step, y * step, 99));
+    return image;
+}
+
+class TFakeScreen : public TScreen
+{
+public:
+    QImage Desktop = Pattern(DisplaySize);
+    QPoint Pointer;
+    bool Refuse = false;
+    QList<QRect> Grabs;
+
+    QPoint PointerPos() const override { return Pointer; }
+    QSize PrimaryDisplaySize() const override { return Desktop.size(); }
+    QImage Grab(const QRect &area) override
+    {
+        Grabs.append(area);
+        return Refuse ? QImage() : Desktop.copy(area);
+    }
+};
+
+// The source pixel whose block holds pictureIndex, given where each block starts.
+int BlockOf(int pictureIndex, const QList<int> &firsts)
+{
+    int block = 0;
+    while (block + 1 < firsts.size() && firsts[block + 1] <= pictureIndex)
+        ++block;
+    return block;
+}
+} // namespace
+
+class TestCaptureArea : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void source_data();
+    void source();
+    void zoomOneSpreadsColumns();
+    void zoomEightRepeatsBlocks();
+    void pointerInsideWindowFrame_data();
+    void pointerInsideWindowFrame();
+    void failedGrabKeepsPicture();
+    void tickCopiesAroundPointer_data();
+    void tickCopiesAroundPointer();
+};
+
+void TestCaptureArea::source_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<QRect>("expected");
+    // zoom, dx, dy; dx at zoom 1 and 7, dy at zoom 2 and 6 are ties rounded to even.
+    const int halves[][3] = {{1, 66, 63}, {2, 33, 32}, {3, 22, 21}, {4, 17, 16},
+                             {5, 13, 13}, {6, 11, 10}, {7, 10, 9},  {8, 8, 8}};
+    for (const auto &[zoom, dx, dy] : halves)
+        QTest::addRow("zoom %d", zoom)
+            << zoom << QPoint(500, 400) << DisplaySize << QRect(500 - dx, 400 - dy, 2 * dx, 2 * dy);
+    QTest::newRow("top-left pixel") << 1 << QPoint(0, 0) << DisplaySize << QRect(0, 0, 132, 126);
+    // First (957, 704)-(1089, 830), moved left to 892, then up to 642.
+    QTest::newRow("bottom-right pixel")
+        << 1 << QPoint(1023, 767) << DisplaySize << QRect(892, 642, 132, 126);
+    QTest::newRow("left edge") << 1 << QPoint(10, 400) << DisplaySize << QRect(0, 337, 132, 126);
+    QTest::newRow("top edge") << 1 << QPoint(500, 10) << DisplaySize << QRect(434, 0, 132, 126);
+    QTest::newRow("right edge") << 1 << QPoint(1000, 400) << DisplaySize
+                                << QRect(892, 337, 132, 126);
+    QTest::newRow("bottom edge, fits")
+        << 8 << QPoint(500, 760) << DisplaySize << QRect(492, 752, 16, 16);
+    QTest::newRow("bottom edge, moved")
+        << 8 << QPoint(500, 761) << DisplaySize << QRect(492, 752, 16, 16);
+    // Moved right to 0, then left past it: the later move wins.
+    QTest::newRow("display smaller than the source")
+        << 1 << QPoint(50, 50) << QSize(100, 100) << QRect(-32, -26, 132, 126);
+}
+
+void TestCaptureArea::source()
+{
+    QFETCH(int, zoom);
+    QFETCH(QPoint, pointer);
+    QFETCH(QSize, display);
+    QFETCH(QRect, expected);
+    QCOMPARE(CaptureSource(pointer, PictureSize, zoom, display), expected);
+}
+
+// 132 source columns over 133 picture columns: one column, the pointer's (66), is shown twice,
+// so the pointer's pixel sits at the picture's centre; rows map one to one.
+void TestCaptureArea::zoomOneSpreadsColumns()
+{
+    const QImage source = Pattern(QSize(132, 126));
+    QImage picture(PictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    StretchOnto(source, picture);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int column = x <= 66 ? x : x - 1;
+            if (picture.pixel(x, y) != source.pixel(column, y))
+                QFAIL(qPrintable(QString("picture pixel (%1, %2) is not source pixel (%3, %2)")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(column)));
+        }
+}
+
+// 16 x 16 source pixels over 133 x 126: blocks of 8 or 9 columns and 7 or 8 rows, each one
+// colour, nothing blended; the pointer's pixel (8, 8) covers the picture's centre.
+void TestCaptureArea::zoomEightRepeatsBlocks()
+{
+    const QList<int> firstColumns
+        = {0, 8, 17, 25, 33, 42, 50, 58, 66, 75, 83, 91, 100, 108, 116, 125};
+    const QList<int> firstRows = {0, 8, 16, 24, 31, 39, 47, 55, 63, 71, 79, 87, 94, 102, 110, 118};
+    const QImage source = Pattern(QSize(16, 16), 16);
+    QImage picture(PictureSize, QImage::Format_RGB32);
+    StretchOnto(source, picture);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint block(BlockOf(x, firstColumns), BlockOf(y, firstRows));
+            if (picture.pixel(x, y) != source.pixel(block))
+                QFAIL(qPrintable(QString("picture pixel (%1, %2) is not source pixel (%3, %4)")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(block.x())
+                                     .arg(block.y())));
+        }
+    QCOMPARE(picture.pixel(66, 63), source.pixel(8, 8));
+    QCOMPARE(picture.pixel(74, 70), source.pixel(8, 8));
+    QCOMPARE(picture.pixel(65, 63), source.pixel(7, 8));
+    QCOMPARE(picture.pixel(75, 71), source.pixel(9, 9));
+}
+
+void TestCaptureArea::pointerInsideWindowFrame_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<bool>("inside");
+    // The window's outer bounds: 139, 138 and 648 x 339, title bar included.
+    QTest::newRow("top-left corner") << QPoint(139, 138) << true;
+    QTest::newRow("bottom-right corner") << QPoint(786, 476) << true;
+    QTest::newRow("left of it") << QPoint(138, 300) << false;
+    QTest::newRow("right of it") << QPoint(787, 300) << false;
+    QTest::newRow("above it") << QPoint(300, 137) << false;
+    QTest::newRow("below it") << QPoint(300, 477) << false;
+}
+
+void TestCaptureArea::pointerInsideWindowFrame()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(bool, inside);
+    TFakeScreen screen;
+    screen.Pointer = pointer;
+    TImage image;
+    image.resize(PictureSize);
+    CaptureTick(screen, QRect(139, 138, 648, 339), 1, image);
+    QCOMPARE(screen.Grabs.isEmpty(), inside);
+    QCOMPARE(image.HasPicture(), !inside);
+}
+
+void TestCaptureArea::failedGrabKeepsPicture()
+{
+    TFakeScreen screen;
+    screen.Pointer = QPoint(500, 400);
+    screen.Refuse = true;
+    TImage image;
+    image.resize(PictureSize);
+    CaptureTick(screen, QRect(), 1, image);
+    QCOMPARE(screen.Grabs.size(), 1);
+    QVERIFY(!image.HasPicture());
+
+    image.Picture().fill(qRgb(10, 20, 30));
+    CaptureTick(screen, QRect(), 1, image);
+    QCOMPARE(screen.Grabs.size(), 2);
+    const QImage &picture = image.Picture();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            QCOMPARE(picture.pixel(x, y), qRgb(10, 20, 30));
+}
+
+void TestCaptureArea::tickCopiesAroundPointer_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<bool>("centred"); // the source was not moved
+    for (int zoom = 1; zoom <= 8; ++zoom)
+        QTest::addRow("zoom %d", zoom) << zoom << QPoint(600, 300) << true;
+    QTest::newRow("corner, moved") << 3 << QPoint(1023, 0) << false;
+}
+
+void TestCaptureArea::tickCopiesAroundPointer()
+{
+    QFETCH(int, zoom);
+    QFETCH(QPoint, pointer);
+    QFETCH(bool, centred);
+    TFakeScreen screen;
+    screen.Pointer = pointer;
+    TImage image;
+    image.resize(PictureSize);
+    CaptureTick(screen, QRect(0, 0, 100, 100), zoom, image);
+    const QRect source = CaptureSource(pointer, PictureSize, zoom, DisplaySize);
+    QCOMPARE(screen.Grabs, QList<QRect> {source});
+    const QImage &picture = image.Picture();
+    QCOMPARE(picture.size(), PictureSize);
+    QCOMPARE(picture.pixel(0, 0), screen.Desktop.pixel(source.topLeft()));
+    QCOMPARE(picture.pixel(132, 125), screen.Desktop.pixel(source.bottomRight()));
+    if (centred) // at every zoom the picture's centre shows the pointer's pixel
+        QCOMPARE(picture.pixel(66, 63), screen.Desktop.pixel(pointer));
+}
+
+QTEST_MAIN(TestCaptureArea)
+#include "tst_capture_area.moc"
