@@ -1,0 +1,104 @@
+#include "VelSafePalette.h"
+
+#include "ErrorReport.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <array>
+
+namespace {
+constexpr std::array<int, 6> SafeLevels {0, 51, 102, 153, 204, 255};
+constexpr int Levels = int(SafeLevels.size());
+constexpr int CellCount = Levels * Levels * Levels;
+constexpr int GridColumns = 18;
+constexpr int GridRows = CellCount / GridColumns;
+constexpr int CellSize = 10;
+// The grid is this size whatever the control's size.
+constexpr QSize GridSize(GridColumns *CellSize, GridRows *CellSize);
+// Not one of the 216 colors, so a press that reads it is on a grid line, not on the black cell.
+const TColor GridColor = RGB(0, 0, 1);
+// The frame of the marked cell covers this many of the cell's outermost pixel rings, the
+// grid line included, so no neighbouring cell drawn later covers any of it.
+constexpr int FrameWidth = 2;
+
+QRgb ToRgb(TColor color)
+{
+    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+TColor ToColor(QRgb pixel)
+{
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+// Color n + 1 of the 216: red changes slowest, blue fastest.
+TColor SafeColor(int index)
+{
+    return RGB(SafeLevels[index / (Levels * Levels)], SafeLevels[index / Levels % Levels],
+               SafeLevels[index % Levels]);
+}
+} // namespace
+
+TVelSafePalette::TVelSafePalette(QWidget *parent)
+    : QWidget(parent), FPicture(GridSize, QImage::Format_RGB32)
+{
+    resize(GridSize);
+    setFocusPolicy(Qt::NoFocus);
+    Paint();
+}
+
+void TVelSafePalette::setColor(TColor value)
+{
+    if (value == FColor)
+        return;
+    FColor = value;
+    Paint();
+    update();
+}
+
+QSize TVelSafePalette::sizeHint() const
+{
+    return GridSize;
+}
+
+void TVelSafePalette::Paint()
+{
+    FPicture.fill(ToRgb(GridColor));
+    QPainter canvas(&FPicture);
+    for (int index = 0; index < CellCount; ++index) {
+        const QRect cell(index % GridColumns * CellSize, index / GridColumns * CellSize, CellSize,
+                         CellSize);
+        const TColor color = SafeColor(index);
+        int inset = 1; // the cell's outermost pixels are the grid line
+        if (color == FColor) {
+            canvas.fillRect(cell, Qt::white);
+            inset = FrameWidth;
+        }
+        canvas.fillRect(cell.adjusted(inset, inset, -inset, -inset), ToRgb(color));
+    }
+}
+
+void TVelSafePalette::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
+{
+    // Beyond the grid of a control made larger nothing is drawn, so nothing can be taken.
+    if (!FPicture.valid(X, Y))
+        return;
+    const TColor color = ToColor(FPicture.pixel(X, Y));
+    if (color == GridColor)
+        return;
+    // Stored without a repaint: the frame stays where it was until the next one.
+    FColor = color;
+    Raise(OnMousedown, this, Button, Shift, X, Y);
+}
+
+void TVelSafePalette::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawImage(0, 0, FPicture);
+}
+
+void TVelSafePalette::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint point = event->position().toPoint();
+    RunGuarded([&] { MouseDown(event->button(), event->modifiers(), point.x(), point.y()); });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Color.h"
+#include "Events.h"
+
+#include <QImage>
+#include <QWidget>
+
+// The 216 web-safe colors as a grid of 10 x 10 cells, 18 columns by 12 rows, red changing
+// slowest and blue fastest. The cell of Color wears a white frame; a press on a cell takes the
+// color it shows.
+class TVelSafePalette : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int Color READ Color WRITE setColor)
+
+public:
+    explicit TVelSafePalette(QWidget *parent = nullptr);
+
+    TColor Color() const { return FColor; }
+    // Redraws at once, also while hidden. A color that is not web-safe marks no cell.
+    void setColor(TColor value);
+
+    // Raised by a press that takes a color, after Color holds it. A press on a grid line takes
+    // nothing and raises nothing.
+    TMouseEvent OnMousedown;
+
+    QSize sizeHint() const override;
+    const QImage &Picture() const { return FPicture; }
+
+protected:
+    void Paint();
+    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    TColor FColor = 0;
+    // What the control shows, and what a press reads its color from.
+    QImage FPicture;
+};
