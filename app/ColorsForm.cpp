@@ -1,6 +1,8 @@
 #include "ColorsForm.h"
 
-#include "ErrorReport.h"
+#include "BannerPicture.h"
+
+#include <QIcon>
 
 #include <QFont>
 
@@ -25,6 +27,7 @@ TfrmColors::TfrmColors(QWidget *parent)
     setFont(LayoutFont());
     setupUi(this);
     move(139, 138);
+    setWindowIcon(QIcon(QStringLiteral(":/huevane.png")));
 
     t->setTimerType(Qt::PreciseTimer);
     t->setInterval(12);
@@ -34,6 +37,7 @@ TfrmColors::TfrmColors(QWidget *parent)
     // them runs while the window is built.
     Wire();
     FormCreate(this);
+    t->start();
 }
 
 TfrmColors::~TfrmColors()
@@ -48,6 +52,7 @@ void TfrmColors::FormCreate(QObject *)
     CurRed = 0;
     CurGreen = 0;
     CurBlue = 0;
+    BannerBitmap = LoadBannerPicture();
     czoom->setCurrentIndex(0);
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QColorDialog;
+class QPainter;
 class QFileDialog;
 
 // The current color, shared by every handler of the window. It may leave 0..255 for a while when
@@ -58,6 +59,11 @@ public:
     void webclrClick(QObject *Sender);
     void VelSafePalette1Mousedown(QObject *Sender, Qt::MouseButton Button,
                                   Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // Banner
+    void tTimer2(QObject *Sender);
+    void pPaint(QObject *Sender, QPainter &Canvas);
+    void pClick2(QObject *Sender);
 
 private:
     void FormCreate(QObject *Sender);

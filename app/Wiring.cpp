@@ -52,4 +52,8 @@ void TfrmColors::Wire()
     clr->OnClick = Handler(this, &TfrmColors::clrClick);
     webclr->OnClick = Handler(this, &TfrmColors::webclrClick);
     VelSafePalette1->OnMousedown = Handler(this, &TfrmColors::VelSafePalette1Mousedown);
+
+    Bind(this, t, &QTimer::timeout, &TfrmColors::tTimer2);
+    p->OnPaint = Handler(this, &TfrmColors::pPaint);
+    p->OnClick = Handler(this, &TfrmColors::pClick2);
 }

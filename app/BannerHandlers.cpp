@@ -1,0 +1,33 @@
+#include "ColorsForm.h"
+
+#include "BannerLink.h"
+#include "BannerOffsets.h"
+#include "BannerPicture.h"
+
+#include <QDesktopServices>
+#include <QPainter>
+#include <QUrl>
+
+// One step of the banner. The box is repainted only when the rows it shows change, which they do
+// not during the holds, so the banner costs nothing then.
+void TfrmColors::tTimer2(QObject *)
+{
+    const int shownBefore = p->Tag > 0 ? BannerOffset(p->Tag) : -1;
+    p->Tag = p->Tag >= BannerStepCount ? 1 : p->Tag + 1;
+    if (BannerOffset(p->Tag) != shownBefore)
+        p->update();
+}
+
+// Qt draws only inside paint events: the box shows the rows of the current step there, and the
+// window's background before the first step.
+void TfrmColors::pPaint(QObject *, QPainter &Canvas)
+{
+    if (p->Tag > 0)
+        DrawBannerStep(Canvas, BannerBitmap, p->Tag);
+}
+
+// Whether the desktop could open the page is not our concern: nothing is reported.
+void TfrmColors::pClick2(QObject *)
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(BannerLink)));
+}
