@@ -54,6 +54,7 @@ void TfrmColors::FormCreate(QObject *)
     CurBlue = 0;
     BannerBitmap = LoadBannerPicture();
     czoom->setCurrentIndex(0);
+    LoadStartupColorList();
 }
 
 void TfrmColors::FormDestroy(QObject *)

@@ -60,6 +60,16 @@ public:
     void VelSafePalette1Mousedown(QObject *Sender, Qt::MouseButton Button,
                                   Qt::KeyboardModifiers Shift, int X, int Y);
 
+    // Color list
+    void btnAddClick2(QObject *Sender);
+    void btnDelClick2(QObject *Sender);
+    void colorlistKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    void colorlistClick2(QObject *Sender);
+    void colorlistDrawItem2(TListBox *Control, int Index, const QRect &Rect, TOwnerDrawState State,
+                            TCanvas &Canvas);
+    void btnLoadClick2(QObject *Sender);
+    void btnSaveClick2(QObject *Sender);
+
     // Banner
     void tTimer2(QObject *Sender);
     void pPaint(QObject *Sender, QPainter &Canvas);
@@ -69,6 +79,7 @@ private:
     void FormCreate(QObject *Sender);
     void FormDestroy(QObject *Sender);
     void Wire();
+    void LoadStartupColorList();
 
     void UpdateColor();
     TColorChannels SplitColor(TColor color) const;

@@ -53,6 +53,14 @@ void TfrmColors::Wire()
     webclr->OnClick = Handler(this, &TfrmColors::webclrClick);
     VelSafePalette1->OnMousedown = Handler(this, &TfrmColors::VelSafePalette1Mousedown);
 
+    Bind(this, btnAdd, &QAbstractButton::clicked, &TfrmColors::btnAddClick2);
+    Bind(this, btnDel, &QAbstractButton::clicked, &TfrmColors::btnDelClick2);
+    Bind(this, btnLoad, &QAbstractButton::clicked, &TfrmColors::btnLoadClick2);
+    Bind(this, btnSave, &QAbstractButton::clicked, &TfrmColors::btnSaveClick2);
+    colorlist->OnClick = Handler(this, &TfrmColors::colorlistClick2);
+    colorlist->OnDrawItem = Handler(this, &TfrmColors::colorlistDrawItem2);
+    colorlist->OnKeyDown = Handler(this, &TfrmColors::colorlistKeyDown);
+
     Bind(this, t, &QTimer::timeout, &TfrmColors::tTimer2);
     p->OnPaint = Handler(this, &TfrmColors::pPaint);
     p->OnClick = Handler(this, &TfrmColors::pClick2);

@@ -1,0 +1,96 @@
+#include "ColorsForm.h"
+
+#include "ColorListDrawing.h"
+#include "ColorListFile.h"
+#include "ColorListText.h"
+
+#include <QFileDialog>
+
+namespace {
+// The two file dialogs share everything but their title and direction. Qt's own dialog, so that
+// the default suffix and the "any name" rule hold on every desktop.
+QFileDialog *ColorListDialog(QWidget *owner, QFileDialog::AcceptMode mode, const QString &title)
+{
+    auto *dialog = new QFileDialog(owner, title);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters({QStringLiteral("Color list (*.clr)"), QStringLiteral("Any file (*)")});
+    dialog->setDefaultSuffix(QStringLiteral("clr"));
+    dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    return dialog;
+}
+
+// The chosen file, or an empty name when the user cancelled.
+QString ChosenFile(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+} // namespace
+
+void TfrmColors::LoadStartupColorList()
+{
+    colorlist->Assign(StartupColorList(DefaultColorListPath()));
+}
+
+void TfrmColors::btnAddClick2(QObject *)
+{
+    const TColorChannels channels = SplitColor(clr->Color());
+    colorlist->Add(ColorCode(channels.Red, channels.Green, channels.Blue));
+}
+
+void TfrmColors::btnDelClick2(QObject *)
+{
+    if (colorlist->ItemIndex() < 0)
+        return;
+    colorlist->Delete(colorlist->ItemIndex());
+}
+
+void TfrmColors::colorlistKeyDown(QObject *, int &Key, Qt::KeyboardModifiers)
+{
+    if (Key == Qt::Key_Delete)
+        btnDelClick2(btnDel);
+}
+
+// An item that holds no color code leaves the current color as it is.
+void TfrmColors::colorlistClick2(QObject *)
+{
+    if (colorlist->ItemIndex() < 0)
+        return;
+    const std::optional<TColor> color = ItemColor(colorlist->Item(colorlist->ItemIndex()));
+    if (!color)
+        return;
+    CurRed = *color & 0xFF;
+    CurGreen = (*color >> 8) & 0xFF;
+    CurBlue = (*color >> 16) & 0xFF;
+    UpdateColor();
+}
+
+void TfrmColors::colorlistDrawItem2(TListBox *Control, int Index, const QRect &Rect,
+                                    TOwnerDrawState State, TCanvas &Canvas)
+{
+    DrawColorListRow(Canvas, Rect, Control->Item(Index), State.Selected);
+}
+
+// The file is read before the list is touched: a file that cannot be read leaves the list as it
+// was, and the error report tells why.
+void TfrmColors::btnLoadClick2(QObject *)
+{
+    if (!o)
+        o = ColorListDialog(this, QFileDialog::AcceptOpen, QStringLiteral("Load color list"));
+    const QString path = ChosenFile(*o);
+    if (path.isEmpty())
+        return;
+    colorlist->Assign(ReadColorListFile(path));
+}
+
+void TfrmColors::btnSaveClick2(QObject *)
+{
+    if (!s)
+        s = ColorListDialog(this, QFileDialog::AcceptSave, QStringLiteral("Save color list"));
+    const QString path = ChosenFile(*s);
+    if (path.isEmpty())
+        return;
+    WriteColorListFile(path, colorlist->Items());
+}
