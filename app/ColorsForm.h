@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "Screen.h"
 #include "ui_ColorsForm.h"
 
 #include <QImage>
@@ -32,6 +33,7 @@ public:
     QTimer *t;
     QTimer *tcap;
     QColorDialog *sysclr = nullptr;
+    TQtScreen CaptureScreen;
 
     // Refresh (every view from CurRed, CurGreen, CurBlue)
     void clrpickChange(QObject *Sender);
@@ -69,6 +71,13 @@ public:
                             TCanvas &Canvas);
     void btnLoadClick2(QObject *Sender);
     void btnSaveClick2(QObject *Sender);
+
+    // Screen capture
+    void btnStartClick2(QObject *Sender);
+    void tcapTimer(QObject *Sender);
+    void imcapMouseDown2(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                         int X, int Y);
+    void imcapMouseMove2(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
 
     // Banner
     void tTimer2(QObject *Sender);

@@ -61,6 +61,11 @@ void TfrmColors::Wire()
     colorlist->OnDrawItem = Handler(this, &TfrmColors::colorlistDrawItem2);
     colorlist->OnKeyDown = Handler(this, &TfrmColors::colorlistKeyDown);
 
+    Bind(this, btnStart, &QAbstractButton::clicked, &TfrmColors::btnStartClick2);
+    Bind(this, tcap, &QTimer::timeout, &TfrmColors::tcapTimer);
+    imcap->OnMouseDown = Handler(this, &TfrmColors::imcapMouseDown2);
+    imcap->OnMouseMove = Handler(this, &TfrmColors::imcapMouseMove2);
+
     Bind(this, t, &QTimer::timeout, &TfrmColors::tTimer2);
     p->OnPaint = Handler(this, &TfrmColors::pPaint);
     p->OnClick = Handler(this, &TfrmColors::pClick2);

@@ -1,0 +1,44 @@
+#include "ColorsForm.h"
+
+#include "CaptureArea.h"
+
+namespace {
+const QString CaptureCaption = QStringLiteral("&Capture");
+const QString FreezeCaption = QStringLiteral("&Freeze");
+constexpr int HoverOn = 2;
+} // namespace
+
+// The caption is the record of the state: "&Capture" while stopped, "&Freeze" while running.
+void TfrmColors::btnStartClick2(QObject *)
+{
+    if (btnStart->text() == CaptureCaption) {
+        btnStart->setText(FreezeCaption);
+        tcap->start();
+    } else {
+        btnStart->setText(CaptureCaption);
+        tcap->stop();
+        imcap->Tag = HoverOn;
+    }
+}
+
+void TfrmColors::tcapTimer(QObject *)
+{
+    CaptureTick(CaptureScreen, CaptureScreen.FromLogical(frameGeometry()),
+                czoom->currentText().toInt(), *imcap);
+}
+
+void TfrmColors::imcapMouseDown2(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+{
+    if (imcap->Picture().valid(X, Y))
+        clrpick->setColor(FromQColor(imcap->Picture().pixelColor(X, Y)));
+}
+
+// Previews the pixel under the pointer, once a capture has been frozen.
+void TfrmColors::imcapMouseMove2(QObject *, Qt::KeyboardModifiers, int X, int Y)
+{
+    if (imcap->Tag != HoverOn)
+        return;
+    imcap->setCursor(Qt::PointingHandCursor);
+    if (imcap->Picture().valid(X, Y))
+        ptmp->setColor(FromQColor(imcap->Picture().pixelColor(X, Y)));
+}
