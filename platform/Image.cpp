@@ -1,16 +1,16 @@
 #include "Image.h"
 
 #include "ErrorReport.h"
+#include "Screen.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <cmath>
 
 namespace {
-// The picture pixel under a logical position. With a scale factor the position can fall between
-// whole logical pixels; the pixel shown there is the one it lies in, so round down.
-QPoint PicturePixelAt(const QPointF &position)
+QPoint Floor(const QPointF &position)
 {
     return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
 }
@@ -39,9 +39,29 @@ void TImage::paintEvent(QPaintEvent *)
     painter.drawImage(QPoint(0, 0), FPicture);
 }
 
+QPoint TImage::PicturePixelAt(const QMouseEvent &event) const
+{
+    const QPoint logical = Floor(event.position());
+    const qreal ratio = devicePixelRatioF();
+    const QScreen *shownOn = screen();
+    if (ratio == 1.0 || !shownOn)
+        return logical;
+    const std::optional<QPoint> native = NativePointerPos();
+    if (!native)
+        return logical;
+    // Qt rounds the native position to the logical one; if this one does not round to the
+    // event's, the pointer has moved since or the event did not come from it.
+    const QPointF origin = shownOn->geometry().topLeft();
+    const QPointF nativeOffset = QPointF(*native) - origin;
+    if ((origin + nativeOffset / ratio).toPoint() != event.globalPosition().toPoint())
+        return logical;
+    const QPointF topLeft = (QPointF(mapToGlobal(QPoint())) - origin) * ratio;
+    return Floor((nativeOffset - topLeft) / ratio);
+}
+
 void TImage::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint pixel = PicturePixelAt(event->position());
+    const QPoint pixel = PicturePixelAt(*event);
     RunGuarded([&] {
         Raise(OnMouseDown, this, event->button(), event->modifiers(), pixel.x(), pixel.y());
     });
@@ -49,6 +69,6 @@ void TImage::mousePressEvent(QMouseEvent *event)
 
 void TImage::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint pixel = PicturePixelAt(event->position());
+    const QPoint pixel = PicturePixelAt(*event);
     RunGuarded([&] { Raise(OnMouseMove, this, event->modifiers(), pixel.x(), pixel.y()); });
 }

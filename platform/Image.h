@@ -37,5 +37,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // The picture pixel under the pointer. At a scale factor Qt's whole logical positions can be
+    // half a pixel off, which names the neighbour of the pixel shown under the pointer.
+    QPoint PicturePixelAt(const QMouseEvent &event) const;
+
     QImage FPicture;
 };

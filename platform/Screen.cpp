@@ -5,7 +5,11 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <xcb/xcb.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 QScreen *Primary()
@@ -42,9 +46,27 @@ QRect LogicalCover(const QRect &device, qreal ratio)
 }
 } // namespace
 
+std::optional<QPoint> NativePointerPos()
+{
+    const auto *x11
+        = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11)
+        return std::nullopt;
+    xcb_connection_t *connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr),
+        &std::free);
+    if (!reply || !reply->same_screen)
+        return std::nullopt;
+    return QPoint(reply->root_x, reply->root_y);
+}
+
 QPoint TQtScreen::PointerPos() const
 {
     QScreen *screen = Primary();
+    if (const auto native = NativePointerPos())
+        return *native - (screen ? screen->geometry().topLeft() : QPoint());
     return LogicalToDevice(QCursor::pos(screen), screen);
 }
 

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 // The screen as the capture sees it. All coordinates are device pixels of the primary display,
 // origin at its top-left corner.
 class TScreen
@@ -17,6 +19,11 @@ public:
     // The pixels of area, an image of exactly area's size; a null image when they cannot be read.
     virtual QImage Grab(const QRect &area) = 0;
 };
+
+// The pointer in the windowing system's own pixels (device pixels, X11 root window coordinates),
+// when the platform tells them. Qt rounds its logical positions from these, losing half of them at
+// a scale factor of 2.
+std::optional<QPoint> NativePointerPos();
 
 // The screen through Qt's own screen grabbing. Qt works in logical pixels, which a scale factor
 // makes coarser than the display's; this class converts so that callers never see them.

@@ -1,0 +1,220 @@
+#include "CaptureArea.h"
+#include "Image.h"
+#include "Screen.h"
+
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QtTest>
+
+// Runs on a real X server, once at scale 1 and once with QT_SCALE_FACTOR=2, where one logical
+// pixel is 2 x 2 device pixels. Positions of windows and the pointer are logical.
+namespace {
+constexpr QRect PatternGeometry(10, 10, 160, 140);
+constexpr QPoint PointerOverPattern(90, 80);
+constexpr QPoint HostPosition(250, 200);
+constexpr QSize PictureSize(133, 126);
+
+// Tells every device pixel of the pattern window from every other.
+QRgb PatternColor(int x, int y)
+{
+    return qRgb(x % 256, y % 256, 64 + x / 256 * 2 + y / 256);
+}
+
+// Drives the X server from outside, as a user's mouse does.
+int XdoTool(const QPoint &devicePos, const QStringList &more = {})
+{
+    return QProcess::execute(
+        "xdotool",
+        QStringList {"mousemove", QString::number(devicePos.x()), QString::number(devicePos.y())}
+            + more);
+}
+
+// A frameless top-level window showing PatternColor at each of its device pixels.
+class TPatternWindow : public QWidget
+{
+public:
+    TPatternWindow()
+    {
+        setWindowFlag(Qt::FramelessWindowHint);
+        setGeometry(PatternGeometry);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        QImage pattern(size() * ratio, QImage::Format_RGB32);
+        for (int y = 0; y < pattern.height(); ++y)
+            for (int x = 0; x < pattern.width(); ++x)
+                pattern.setPixel(x, y, PatternColor(x, y));
+        pattern.setDevicePixelRatio(ratio);
+        QPainter(this).drawImage(QPoint(0, 0), pattern);
+    }
+};
+
+// Stands for the main window: a top-level window holding the image.
+struct THost
+{
+    QWidget Window;
+    TImage *Image;
+
+    THost() : Image(new TImage(&Window))
+    {
+        Window.setWindowFlag(Qt::FramelessWindowHint);
+        Window.setGeometry(QRect(HostPosition, PictureSize));
+        Image->setGeometry(QRect(QPoint(0, 0), PictureSize));
+    }
+};
+} // namespace
+
+class TestCaptureX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void displayAndPointerInDevicePixels();
+    void grabReadsDevicePixels();
+    void zoomEightPointerPixelFillsCentreBlock();
+    void nothingWhilePointerInsideWindow();
+    void clickPicksShownPixel_data();
+    void clickPicksShownPixel();
+    void cleanupTestCase();
+
+private:
+    QPoint PatternDevicePos(const QPoint &logicalOffset) const;
+    void WaitUntilShown(const TImage &image);
+
+    qreal Ratio = 1;
+    TQtScreen Screen;
+    TPatternWindow *Pattern = nullptr;
+};
+
+void TestCaptureX11::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+    Ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    qInfo("device pixels per logical pixel: %g", Ratio);
+    Pattern = new TPatternWindow;
+    Pattern->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Pattern));
+    // Painted on the screen, not just exposed.
+    const QPoint origin = PatternDevicePos(QPoint());
+    QTRY_COMPARE(Screen.Grab(QRect(origin + QPoint(5, 6), QSize(1, 1))).pixel(0, 0),
+                 PatternColor(5, 6));
+}
+
+void TestCaptureX11::cleanupTestCase()
+{
+    delete Pattern;
+}
+
+QPoint TestCaptureX11::PatternDevicePos(const QPoint &logicalOffset) const
+{
+    return Screen.FromLogical(QRect(PatternGeometry.topLeft() + logicalOffset, QSize(1, 1)))
+        .topLeft();
+}
+
+void TestCaptureX11::WaitUntilShown(const TImage &image)
+{
+    const QRect device = Screen.FromLogical(QRect(image.mapToGlobal(QPoint()), image.size()));
+    QTRY_COMPARE(Screen.Grab(QRect(device.bottomRight(), QSize(1, 1))).pixel(0, 0),
+                 const_cast<TImage &>(image).Picture().pixel(132, 125));
+}
+
+void TestCaptureX11::displayAndPointerInDevicePixels()
+{
+    QCOMPARE(Screen.PrimaryDisplaySize(), QSize(1024, 768)); // the server's screen
+    QCursor::setPos(QPoint(200, 150));
+    QCOMPARE(Screen.PointerPos(), QPoint(qRound(200 * Ratio), qRound(150 * Ratio)));
+    // Odd device positions too, which have no logical position of their own at scale 2.
+    QCOMPARE(XdoTool(QPoint(301, 221)), 0);
+    QCOMPARE(Screen.PointerPos(), QPoint(301, 221));
+    QCOMPARE(Screen.FromLogical(QRect(10, 20, 30, 40)),
+             QRect(QPoint(10, 20) * Ratio, QSize(30, 40) * Ratio));
+}
+
+// Also at odd device offsets, which no logical position reaches at scale 2.
+void TestCaptureX11::grabReadsDevicePixels()
+{
+    const QPoint origin = PatternDevicePos(QPoint());
+    const QImage pixels = Screen.Grab(QRect(origin + QPoint(3, 5), QSize(7, 9)));
+    QCOMPARE(pixels.size(), QSize(7, 9));
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            QCOMPARE(pixels.pixel(x, y), PatternColor(3 + x, 5 + y));
+}
+
+void TestCaptureX11::zoomEightPointerPixelFillsCentreBlock()
+{
+    THost host;
+    QCursor::setPos(PatternGeometry.topLeft() + PointerOverPattern);
+    const QPoint pointer = Screen.PointerPos() - PatternDevicePos(QPoint()); // in the pattern
+    CaptureTick(Screen, Screen.FromLogical(host.Window.frameGeometry()), 8, *host.Image);
+    QVERIFY(host.Image->HasPicture());
+    const QImage &picture = host.Image->Picture();
+    for (int y = 63; y <= 70; ++y)
+        for (int x = 66; x <= 74; ++x)
+            QCOMPARE(picture.pixel(x, y), PatternColor(pointer.x(), pointer.y()));
+    QCOMPARE(picture.pixel(65, 63), PatternColor(pointer.x() - 1, pointer.y()));
+    QCOMPARE(picture.pixel(75, 71), PatternColor(pointer.x() + 1, pointer.y() + 1));
+    QCOMPARE(picture.pixel(0, 0), PatternColor(pointer.x() - 8, pointer.y() - 8));
+    QCOMPARE(picture.pixel(132, 125), PatternColor(pointer.x() + 7, pointer.y() + 7));
+}
+
+void TestCaptureX11::nothingWhilePointerInsideWindow()
+{
+    THost host;
+    host.Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.Window));
+    const QRect logicalFrame = host.Window.frameGeometry();
+    const QRect frame = Screen.FromLogical(logicalFrame);
+    for (const QPoint &corner : {logicalFrame.topLeft(), logicalFrame.bottomRight()}) {
+        QCursor::setPos(corner);
+        QVERIFY(frame.contains(Screen.PointerPos()));
+        CaptureTick(Screen, frame, 1, *host.Image);
+        QVERIFY(!host.Image->HasPicture());
+    }
+    QCursor::setPos(PatternGeometry.topLeft() + PointerOverPattern);
+    CaptureTick(Screen, frame, 1, *host.Image);
+    QVERIFY(host.Image->HasPicture());
+}
+
+void TestCaptureX11::clickPicksShownPixel_data()
+{
+    QTest::addColumn<QPoint>("offset"); // device pixels from the image's top-left
+    QTest::newRow("even") << QPoint(40, 40);
+    QTest::newRow("odd") << QPoint(21, 33);
+    QTest::newRow("odd, far") << QPoint(101, 57);
+}
+
+void TestCaptureX11::clickPicksShownPixel()
+{
+    QFETCH(QPoint, offset);
+    THost host;
+    host.Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.Window));
+    QCursor::setPos(PatternGeometry.topLeft() + PointerOverPattern);
+    CaptureTick(Screen, Screen.FromLogical(host.Window.frameGeometry()), 1, *host.Image);
+    WaitUntilShown(*host.Image);
+
+    QList<QPoint> downs;
+    host.Image->OnMouseDown = [&](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        downs.append(QPoint(x, y));
+    };
+    const QRect image
+        = Screen.FromLogical(QRect(host.Image->mapToGlobal(QPoint()), host.Image->size()));
+    const QPoint click = image.topLeft() + offset;
+    QCOMPARE(QProcess::execute("xdotool",
+                               {"mousemove", QString::number(click.x()), QString::number(click.y()),
+                                "click", "1"}),
+             0);
+    QTRY_COMPARE(downs.size(), 1);
+    const QRgb shown = Screen.Grab(QRect(click, QSize(1, 1))).pixel(0, 0);
+    QCOMPARE(host.Image->Picture().pixel(downs[0]), shown);
+    QCOMPARE(downs[0], QPoint(offset.x() / Ratio, offset.y() / Ratio));
+}
+
+QTEST_MAIN(TestCaptureX11)
+#include "tst_capture_x11.moc"
