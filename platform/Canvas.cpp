@@ -39,16 +39,20 @@ void TCanvas::FillRect(const QRect &rect)
 
 void TCanvas::TextOut(int x, int y, const QString &text)
 {
-    const QFontMetrics metrics(Font, Painter.device());
-    FillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()));
+    FillRect(QRect(QPoint(x, y), TextExtent(text)));
     Painter.setFont(Font);
     Painter.setPen(Resolve(Font.Color));
-    Painter.drawText(x, y + metrics.ascent(), text);
+    Painter.drawText(x, y + QFontMetrics(Font, Painter.device()).ascent(), text);
 }
 
 int TCanvas::TextHeight(const QString &text) const
 {
-    return QFontMetrics(Font, Painter.device()).size(Qt::TextSingleLine, text).height();
+    return TextExtent(text).height();
+}
+
+QSize TCanvas::TextExtent(const QString &text) const
+{
+    return QFontMetrics(Font, Painter.device()).size(Qt::TextSingleLine, text);
 }
 
 QColor TCanvas::Resolve(TColor color) const

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QPainter;
@@ -50,6 +51,7 @@ public:
     int TextHeight(const QString &text) const;
 
 private:
+    QSize TextExtent(const QString &text) const;
     QColor Resolve(TColor color) const;
 
     QPainter &Painter;

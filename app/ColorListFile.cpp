@@ -1,0 +1,51 @@
+#include "ColorListFile.h"
+
+#include "ColorListText.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+std::vector<std::string> ReadColorListFile(const QString &path)
+{
+    QFile file(path);
+    const auto failed = [&path] { return EFOpenError(("Cannot open file " + path).toStdString()); };
+    if (!file.open(QIODevice::ReadOnly))
+        throw failed();
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw failed();
+    return SplitColorList(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void WriteColorListFile(const QString &path, const std::vector<std::string> &items)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that a short write shows in write() itself: a failure that surfaces only
+    // while the buffer is flushed at commit() would go unnoticed and replace the old file with a
+    // truncated one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EFCreateError(("Cannot create file " + path).toStdString());
+    const std::string text = JoinColorList(items);
+    const auto length = static_cast<qint64>(text.size());
+    if (file.write(text.data(), length) != length || !file.commit())
+        throw EWriteError("Stream write error");
+}
+
+QString DefaultColorListPath()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath() + "/default.clr";
+}
+
+std::vector<std::string> StartupColorList(const QString &path)
+{
+    if (QFileInfo(path).isFile()) {
+        try {
+            return ReadColorListFile(path);
+        } catch (const std::exception &) { // any failure falls back, silently
+        }
+    }
+    return SplitColorList(BuiltInColorListText);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The messages are the ones users see.
+class EFOpenError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class EFCreateError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class EWriteError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The whole file in one read, split into items. Throws EFOpenError "Cannot open file <path>" when
+// the file cannot be opened or read.
+std::vector<std::string> ReadColorListFile(const QString &path);
+
+// Every item followed by CR LF, in one write to a temporary file that replaces the file only once
+// the whole write succeeded, so a failed save leaves the old file as it was. Throws EFCreateError
+// "Cannot create file <path>" or EWriteError "Stream write error".
+void WriteColorListFile(const QString &path, const std::vector<std::string> &items);
+
+// "default.clr" in the folder of the program's own executable, symbolic links resolved. Needs the
+// application object.
+QString DefaultColorListPath();
+
+// The list at start: the file when it is a readable file, otherwise the built-in list. Never
+// fails and never tells why.
+std::vector<std::string> StartupColorList(const QString &path);
