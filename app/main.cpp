@@ -8,6 +8,8 @@ int main(int argc, char *argv[])
     // The name, not the display name: Qt would append a display name to every window caption.
     QApplication::setApplicationName(QStringLiteral("Huevane"));
     QApplication::setApplicationVersion(QStringLiteral(HUEVANE_VERSION));
+    // Matches the installed .desktop file, so desktops find the launcher and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("huevane"));
 
     TfrmColors window;
     frmColors = &window;
