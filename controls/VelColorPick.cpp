@@ -45,7 +45,9 @@ qint64 RoundedQuotient(qint64 numerator, qint64 denominator)
 }
 
 // A one-pixel line from `from` to `to` that leaves out its end point, as a pen's line does. Only
-// the steps that fall inside the image are visited, so a far-off end costs nothing.
+// the steps that fall inside the image are visited, so a far-off end costs nothing. Meant for the
+// markers, whose lines run at most a few pixels across their long direction: the products below
+// stay far inside 64 bits.
 void DrawLine(QImage &image, TPixel from, TPixel to, QRgb color)
 {
     const qint64 dx = to.X - from.X;
