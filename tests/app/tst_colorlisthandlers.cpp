@@ -1,0 +1,202 @@
+#include "ColorListText.h"
+#include "FormFixture.h"
+
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+// The color list in the window: start-up, add, delete, pick, and the load and save commands
+// through their dialogs.
+class TestColorListHandlers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWithTheBuiltInListWithoutDefaultFile();
+    void addAppendsTheSwatchCode();
+    void deleteNeedsASelectedRow();
+    void pickTakesTheRowsColor_data();
+    void pickTakesTheRowsColor();
+    void loadAndSaveThroughTheDialogs();
+    void failedLoadKeepsTheList();
+    void cancelledDialogsChangeNothing();
+
+private:
+    // Answers the next modal file dialog: chooses path, or cancels when it is empty.
+    void AnswerFileDialog(const QString &path);
+    QStringList SeenTitles;
+};
+
+namespace {
+std::vector<std::string> Items(std::initializer_list<const char *> items)
+{
+    return {items.begin(), items.end()};
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QPoint RowCentre(TListBox *list, int row)
+{
+    return list->visualRect(list->model()->index(row, 0)).center();
+}
+} // namespace
+
+void TestColorListHandlers::AnswerFileDialog(const QString &path)
+{
+    QTimer::singleShot(0, this, [this, path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        SeenTitles << dialog->windowTitle();
+        QCOMPARE(dialog->nameFilters(), (QStringList {"Color list (*.clr)", "Any file (*)"}));
+        QCOMPARE(dialog->defaultSuffix(), "clr");
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept(); // as the dialog's own Open/Save button does
+    });
+}
+
+void TestColorListHandlers::startsWithTheBuiltInListWithoutDefaultFile()
+{
+    // No default.clr sits beside the test program.
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    QCOMPARE(fixture.Form->colorlist->Items(), SplitColorList(BuiltInColorListText));
+    QCOMPARE(fixture.Form->colorlist->ItemIndex(), -1);
+    QCOMPARE(Current(), (TColorChannels {0, 0, 0}));
+}
+
+void TestColorListHandlers::addAppendsTheSwatchCode()
+{
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    form.colorlist->Clear();
+    fixture.Pick(255, 204, 0);
+    QTest::mouseClick(form.btnAdd, Qt::LeftButton);
+    QTest::mouseClick(form.btnAdd, Qt::LeftButton);
+    fixture.Pick(1, 2, 3);
+    QTest::mouseClick(form.btnAdd, Qt::LeftButton);
+    QCOMPARE(form.colorlist->Items(), Items({"#FFCC00", "#FFCC00", "#010203"}));
+    QCOMPARE(form.colorlist->ItemIndex(), -1);
+}
+
+void TestColorListHandlers::deleteNeedsASelectedRow()
+{
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    form.colorlist->Assign(Items({"#800000", "#008000", "#000080"}));
+    QTest::mouseClick(form.btnDel, Qt::LeftButton);
+    QCOMPARE(form.colorlist->Count(), 3);
+
+    QTest::mouseClick(form.colorlist->viewport(), Qt::LeftButton, {}, RowCentre(form.colorlist, 1));
+    QCOMPARE(Current(), (TColorChannels {0, 128, 0}));
+    QTest::mouseClick(form.btnDel, Qt::LeftButton);
+    QCOMPARE(form.colorlist->Items(), Items({"#800000", "#000080"}));
+    QCOMPARE(form.colorlist->ItemIndex(), -1);
+    QCOMPARE(Current(), (TColorChannels {0, 128, 0}));
+
+    QTest::mouseClick(form.colorlist->viewport(), Qt::LeftButton, {}, RowCentre(form.colorlist, 0));
+    QTest::keyClick(form.colorlist, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(form.colorlist->Items(), Items({"#000080"}));
+    QTest::keyClick(form.colorlist, Qt::Key_Delete); // nothing selected now
+    QCOMPARE(form.colorlist->Count(), 1);
+}
+
+void TestColorListHandlers::pickTakesTheRowsColor_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<TColorChannels>("expected");
+    QTest::newRow("upper case") << QByteArray("#FF8000") << TColorChannels {255, 128, 0};
+    QTest::newRow("lower case") << QByteArray("#ff8000") << TColorChannels {255, 128, 0};
+    QTest::newRow("text after the code")
+        << QByteArray("#00FF00 green") << TColorChannels {0, 255, 0};
+    QTest::newRow("first character not examined")
+        << QByteArray("x0000FF") << TColorChannels {0, 0, 255};
+    QTest::newRow("no code leaves the color")
+        << QByteArray("hello world") << TColorChannels {10, 20, 30};
+    QTest::newRow("empty line leaves the color") << QByteArray() << TColorChannels {10, 20, 30};
+}
+
+void TestColorListHandlers::pickTakesTheRowsColor()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(TColorChannels, expected);
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    fixture.Pick(10, 20, 30);
+    form.colorlist->Assign({"#123456", item.toStdString()});
+    QTest::mouseClick(form.colorlist->viewport(), Qt::LeftButton, {}, RowCentre(form.colorlist, 1));
+    QCOMPARE(form.colorlist->ItemIndex(), 1);
+    QCOMPARE(Current(), expected);
+    QVERIFY(fixture.Errors.isEmpty());
+}
+
+void TestColorListHandlers::loadAndSaveThroughTheDialogs()
+{
+    QTemporaryDir dir;
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    const QString path = dir.filePath("mine.clr");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("something older that is replaced without a question");
+    old.close();
+
+    form.colorlist->Assign(Items({"#FF8000", "caf\xc3\xa9 au lait", ""}));
+    AnswerFileDialog(dir.filePath("mine")); // the suffix is added
+    QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    QCOMPARE(FileBytes(path), QByteArray("#FF8000\r\ncaf\xc3\xa9 au lait\r\n\r\n"));
+
+    form.colorlist->Assign(Items({"#000000"}));
+    fixture.Pick(1, 2, 3);
+    AnswerFileDialog(path);
+    QTest::mouseClick(form.btnLoad, Qt::LeftButton);
+    QCOMPARE(form.colorlist->Items(), Items({"#FF8000", "caf\xc3\xa9 au lait", ""}));
+    QCOMPARE(form.colorlist->ItemIndex(), -1);
+    QCOMPARE(Current(), (TColorChannels {1, 2, 3}));
+    QCOMPARE(SeenTitles, (QStringList {"Save color list", "Load color list"}));
+    QVERIFY(fixture.Errors.isEmpty());
+}
+
+// Reading comes first: a name that cannot be read leaves the list as it was.
+void TestColorListHandlers::failedLoadKeepsTheList()
+{
+    QTemporaryDir dir;
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    form.colorlist->Assign(Items({"#111111", "#222222"}));
+    const QString missing = dir.filePath("missing.clr");
+    AnswerFileDialog(missing);
+    QTest::mouseClick(form.btnLoad, Qt::LeftButton);
+    QCOMPARE(fixture.Errors, QStringList {"Cannot open file " + missing + "."});
+    QCOMPARE(form.colorlist->Items(), Items({"#111111", "#222222"}));
+}
+
+void TestColorListHandlers::cancelledDialogsChangeNothing()
+{
+    QTemporaryDir dir;
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    form.colorlist->Assign(Items({"#111111"}));
+    AnswerFileDialog({});
+    QTest::mouseClick(form.btnLoad, Qt::LeftButton);
+    AnswerFileDialog({});
+    QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    QCOMPARE(form.colorlist->Items(), Items({"#111111"}));
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QVERIFY(fixture.Errors.isEmpty());
+}
+
+QTEST_MAIN(TestColorListHandlers)
+#include "tst_colorlisthandlers.moc"
