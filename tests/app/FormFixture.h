@@ -1,27 +1,34 @@
 #pragma once
 
+#include "ActiveControl.h"
+#include "Beep.h"
 #include "ColorsForm.h"
 #include "ErrorReport.h"
 
+#include <QClipboard>
 #include <QtTest>
 
 #include <memory>
 
 // A shown, active main window whose first refresh has run, with error reports collected instead
-// of shown in boxes.
+// of shown in boxes, and beeps counted instead of heard.
 struct FormFixture
 {
-    FormFixture()
-        : Form(std::make_unique<TfrmColors>())
+    FormFixture() : Form(std::make_unique<TfrmColors>())
     {
         SetErrorReportHook([this](const QString &text) { Errors << text; });
+        SetBeepHook([this] { ++Beeps; });
         Form->show();
         Form->activateWindow();
         Ready = QTest::qWaitForWindowActive(Form.get())
-                && QTest::qWaitFor([this] { return !Form->btnCc->text().isEmpty(); });
+            && QTest::qWaitFor([this] { return !Form->btnCc->text().isEmpty(); });
     }
 
-    ~FormFixture() { SetErrorReportHook({}); }
+    ~FormFixture()
+    {
+        SetErrorReportHook({});
+        SetBeepHook({});
+    }
 
     // Gives a control the keyboard focus the way a user's click would (exit handlers run).
     void Focus(QWidget *control)
@@ -33,10 +40,62 @@ struct FormFixture
     // Sets the current color through the picker, the road the palette, dialog and capture take.
     void Pick(int red, int green, int blue) { Form->clrpick->setColor(RGB(red, green, blue)); }
 
+    // A start color that every editor shows: no editor keeps the focus, as after a press on the
+    // picker.
+    void StartWith(int red, int green, int blue)
+    {
+        ClearActiveControl(Form.get());
+        Pick(red, green, blue);
+    }
+
+    // A left click in the middle of a control, or at a point of it; a click on a control that
+    // takes the focus moves it there.
+    static void Click(QWidget *control, QPoint at = {})
+    {
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+    }
+
+    // Clicks into an editor and selects its whole text with the keyboard (Ctrl+A is a control
+    // character, which the editors' key filters drop).
+    static void SelectAllIn(TEdit *editor)
+    {
+        Click(editor);
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClick(editor, Qt::Key_End, Qt::ShiftModifier);
+    }
+
+    // Replaces the whole text of an editor by pasting, which no key filter sees.
+    static void PasteInto(TEdit *editor, const QString &text)
+    {
+        SelectAllIn(editor);
+        QGuiApplication::clipboard()->setText(text);
+        editor->paste();
+    }
+
+    // A refresh with the channels unchanged, such as the picker's repaint when the window is
+    // uncovered. Pending screen updates go first: they only show what a setter has drawn.
+    void Refresh()
+    {
+        QCoreApplication::processEvents();
+        Form->clrpick->repaint();
+    }
+
     std::unique_ptr<TfrmColors> Form;
     QStringList Errors;
+    int Beeps = 0;
     bool Ready = false;
 };
+
+// Points in the halves of a spin button.
+inline QPoint UpperHalf(const QWidget *button)
+{
+    return {button->width() / 2, button->height() / 4};
+}
+
+inline QPoint LowerHalf(const QWidget *button)
+{
+    return {button->width() / 2, button->height() * 3 / 4};
+}
 
 inline TColorChannels Current()
 {
@@ -44,8 +103,7 @@ inline TColorChannels Current()
 }
 
 namespace QTest {
-template<>
-inline char *toString(const TColorChannels &channels)
+template<> inline char *toString(const TColorChannels &channels)
 {
     return qstrdup(QByteArray::number(channels.Red) + ", " + QByteArray::number(channels.Green)
                    + ", " + QByteArray::number(channels.Blue));

@@ -1,0 +1,339 @@
+#include "FormFixture.h"
+
+#include <QColorDialog>
+#include <QMimeData>
+#include <QToolTip>
+
+Q_DECLARE_METATYPE(TColorChannels)
+
+namespace {
+const TColorChannels Orange {255, 128, 0};
+const TColorChannels SafeOrange {255, 153, 0};
+
+TColor Packed(const TColorChannels &channels)
+{
+    return RGB(channels.Red, channels.Green, channels.Blue);
+}
+
+// The middle of the palette's cell for a web-safe color: 18 cells of 10 pixels to a row, red
+// changing slowest and blue fastest.
+QPoint CellOf(const TColorChannels &color)
+{
+    const int index = color.Red / 51 * 36 + color.Green / 51 * 6 + color.Blue / 51;
+    return {index % 18 * 10 + 5, index / 18 * 10 + 5};
+}
+
+// Steps the green decimal editor by its own arrows or by the Up and Down keys.
+void StepGreen(TfrmColors &form, bool byKeys, bool up)
+{
+    if (byKeys) {
+        FormFixture::Click(form.dg);
+        QTest::keyClick(form.dg, up ? Qt::Key_Up : Qt::Key_Down);
+    } else {
+        TSpinButton *arrows = form.dg->Button();
+        FormFixture::Click(arrows, up ? UpperHalf(arrows) : LowerHalf(arrows));
+    }
+}
+} // namespace
+
+class TestSwatchCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copyButtons_data();
+    void copyButtons();
+    void moveButton_data();
+    void moveButton();
+    void moveButtonLeavesTheFocusedEditorAlone();
+    void webSafeSwitch_data();
+    void webSafeSwitch();
+    void paletteDropsDownAndHides();
+    void palettePick_data();
+    void palettePick();
+    void pickOfTheCurrentCellOnlyHides();
+    void paletteMarkFollowsTheColor();
+    void colorDialog_data();
+    void colorDialog();
+};
+
+void TestSwatchCommands::copyButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("color code") << "btnCc"
+                                << "#FF8000";
+    QTest::newRow("quoted code") << "btnceq"
+                                 << "=\"#FF8000\"";
+    QTest::newRow("web-safe code") << "btnWebc"
+                                   << "#FF9900";
+    QTest::newRow("web-safe quoted code") << "btnweq"
+                                          << "=\"#FF9900\"";
+}
+
+void TestSwatchCommands::copyButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, copied);
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    fixture.StartWith(255, 128, 0);
+    auto *previous = new QMimeData;
+    previous->setText(QStringLiteral("old"));
+    previous->setHtml(QStringLiteral("<b>old</b>"));
+    QGuiApplication::clipboard()->setMimeData(previous);
+
+    FormFixture::Click(fixture.Form->findChild<QAbstractButton *>(button));
+    const QMimeData *now = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(now->text(), copied);
+    QCOMPARE(now->formats(), QStringList {"text/plain"});
+    QCOMPARE(Current(), Orange);
+    QVERIFY(fixture.Errors.isEmpty());
+}
+
+void TestSwatchCommands::moveButton_data()
+{
+    QTest::addColumn<TColorChannels>("start");
+    QTest::addColumn<TColorChannels>("moved");
+    QTest::newRow("orange") << Orange << SafeOrange;
+    QTest::newRow("at the boundaries")
+        << TColorChannels {24, 25, 229} << TColorChannels {0, 51, 255};
+    QTest::newRow("already web-safe")
+        << TColorChannels {51, 102, 153} << TColorChannels {51, 102, 153};
+}
+
+// The mode stays off, so the decimal editors still step by 1.
+void TestSwatchCommands::moveButton()
+{
+    QFETCH(TColorChannels, start);
+    QFETCH(TColorChannels, moved);
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    fixture.StartWith(start.Red, start.Green, start.Blue);
+    QCOMPARE(form.lsmile->isVisible(), start == moved);
+
+    FormFixture::Click(form.btnmvSafe);
+    QCOMPARE(Current(), moved);
+    QVERIFY(form.lsmile->isVisible());
+    QCOMPARE(form.clr->Color(), form.webclr->Color());
+    QVERIFY(!form.cSafe->isChecked());
+    QVERIFY(!form.clrpick->SafeColors());
+    StepGreen(form, true, true);
+    QCOMPARE(CurGreen, moved.Green + 1);
+}
+
+void TestSwatchCommands::moveButtonLeavesTheFocusedEditorAlone()
+{
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    FormFixture::SelectAllIn(form.dr);
+    QTest::keyClicks(form.dr, QStringLiteral("100"));
+    FormFixture::Click(form.btnmvSafe);
+    QCOMPARE(Current(), (TColorChannels {102, 0, 0}));
+    QVERIFY(form.dr->hasFocus());
+    QCOMPARE(form.dr->text(), QStringLiteral("100"));
+
+    // Its hint shows as a tooltip.
+    const QPoint middle = form.btnmvSafe->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, middle, form.btnmvSafe->mapToGlobal(middle));
+    QCoreApplication::sendEvent(form.btnmvSafe, &hover);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Select safe color"));
+    QToolTip::hideText();
+}
+
+void TestSwatchCommands::webSafeSwitch_data()
+{
+    QTest::addColumn<bool>("bySpaceKey");
+    QTest::addColumn<bool>("stepByKeys");
+    QTest::newRow("clicked; Up and Down keys") << false << true;
+    QTest::newRow("Space key; arrows") << true << false;
+}
+
+void TestSwatchCommands::webSafeSwitch()
+{
+    QFETCH(bool, bySpaceKey);
+    QFETCH(bool, stepByKeys);
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    fixture.StartWith(255, 128, 0);
+    const auto toggle = [&] {
+        if (bySpaceKey) {
+            FormFixture::Click(form.efull);
+            QTest::keyClick(form.efull, Qt::Key_Tab);
+            QVERIFY(form.cSafe->hasFocus());
+            QTest::keyClick(form.cSafe, Qt::Key_Space);
+        } else {
+            FormFixture::Click(form.cSafe);
+        }
+    };
+
+    toggle();
+    QVERIFY(form.clrpick->SafeColors());
+    QCOMPARE(Current(), SafeOrange);
+    QVERIFY(form.lsmile->isVisible());
+    StepGreen(form, stepByKeys, true);
+    QCOMPARE(form.dg->text(), QStringLiteral("204"));
+    QCOMPARE(Current(), (TColorChannels {255, 204, 0}));
+    StepGreen(form, stepByKeys, false);
+    QCOMPARE(Current(), SafeOrange);
+
+    toggle();
+    QVERIFY(!form.clrpick->SafeColors());
+    QCOMPARE(Current(), SafeOrange);
+    StepGreen(form, stepByKeys, true);
+    QCOMPARE(form.dg->text(), QStringLiteral("154"));
+    QCOMPARE(Current(), (TColorChannels {255, 154, 0}));
+    QVERIFY(fixture.Errors.isEmpty());
+}
+
+void TestSwatchCommands::paletteDropsDownAndHides()
+{
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    TVelSafePalette *palette = form.VelSafePalette1;
+    fixture.StartWith(255, 128, 0);
+    QVERIFY(palette->isHidden());
+
+    FormFixture::Click(form.webclr);
+    QVERIFY(palette->isVisible());
+    QCOMPARE(palette->Color(), Packed(SafeOrange));
+    // Right below the web-safe swatch, right edges aligned.
+    const QRect swatch(form.webclr->mapTo(&form, QPoint(0, 0)), form.webclr->size());
+    QCOMPARE(palette->geometry().top(), swatch.bottom() + 1);
+    QCOMPARE(palette->geometry().right(), swatch.right());
+    // Above the controls it hangs over.
+    for (QWidget *under : std::initializer_list<QWidget *> {form.btnCc, form.btnWebc, form.p}) {
+        const QRect overlap
+            = palette->geometry() & QRect(under->mapTo(&form, QPoint(0, 0)), under->size());
+        QVERIFY(!overlap.isEmpty());
+        QCOMPARE(form.childAt(overlap.center()), palette);
+    }
+
+    // The "v" mark takes its own click and toggles nothing.
+    FormFixture::Click(form.Label12);
+    QVERIFY(palette->isVisible());
+    FormFixture::Click(form.webclr);
+    QVERIFY(palette->isHidden());
+    FormFixture::Click(form.Label12);
+    QVERIFY(palette->isHidden());
+    QCOMPARE(Current(), Orange);
+}
+
+void TestSwatchCommands::palettePick_data()
+{
+    QTest::addColumn<bool>("webSafe");
+    QTest::addColumn<TColorChannels>("cell");
+    QTest::newRow("mode off") << false << TColorChannels {0, 51, 204};
+    QTest::newRow("mode on") << true << TColorChannels {153, 0, 255};
+    QTest::newRow("last cell") << false << TColorChannels {255, 255, 255};
+}
+
+void TestSwatchCommands::palettePick()
+{
+    QFETCH(bool, webSafe);
+    QFETCH(TColorChannels, cell);
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    fixture.StartWith(255, 128, 0);
+    if (webSafe)
+        FormFixture::Click(form.cSafe);
+    FormFixture::Click(form.webclr);
+
+    FormFixture::Click(form.VelSafePalette1, CellOf(cell));
+    QCOMPARE(Current(), cell);
+    QVERIFY(form.VelSafePalette1->isHidden());
+    QVERIFY(form.lsmile->isVisible());
+    QCOMPARE(form.clr->Color(), Packed(cell));
+    QCOMPARE(form.clrpick->SafeColors(), webSafe);
+}
+
+// No refresh runs: the hex editor keeps the lowercase text that any refresh would rewrite.
+void TestSwatchCommands::pickOfTheCurrentCellOnlyHides()
+{
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    fixture.StartWith(255, 153, 0);
+    FormFixture::SelectAllIn(form.c1);
+    QTest::keyClicks(form.c1, QStringLiteral("ff"));
+    QTest::keyClick(form.c1, Qt::Key_Tab);
+    QCOMPARE(form.c1->text(), QStringLiteral("ff"));
+
+    FormFixture::Click(form.webclr);
+    FormFixture::Click(form.VelSafePalette1, CellOf(SafeOrange));
+    QVERIFY(form.VelSafePalette1->isHidden());
+    QCOMPARE(Current(), SafeOrange);
+    QCOMPARE(form.c1->text(), QStringLiteral("ff"));
+}
+
+void TestSwatchCommands::paletteMarkFollowsTheColor()
+{
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    FormFixture::Click(form.webclr);
+    FormFixture::PasteInto(form.efull, QStringLiteral("#346597"));
+    QVERIFY(form.VelSafePalette1->isVisible());
+    QCOMPARE(form.VelSafePalette1->Color(), RGB(51, 102, 153));
+    FormFixture::Click(form.u3, UpperHalf(form.u3));
+    QVERIFY(form.VelSafePalette1->isVisible());
+    QCOMPARE(form.VelSafePalette1->Color(), RGB(51, 102, 153));
+    QCOMPARE(form.VelSafePalette1->Color(), form.webclr->Color());
+}
+
+void TestSwatchCommands::colorDialog_data()
+{
+    QTest::addColumn<bool>("webSafe");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<TColorChannels>("result");
+    QTest::newRow("accepted") << false << true << TColorChannels {10, 20, 30};
+    QTest::newRow("accepted in web-safe mode") << true << true << TColorChannels {0, 0, 51};
+    QTest::newRow("cancelled") << false << false << Orange;
+}
+
+// The modal dialog is answered from a timer: it must open on the current color, with the
+// palette already hidden.
+void TestSwatchCommands::colorDialog()
+{
+    QFETCH(bool, webSafe);
+    QFETCH(bool, accept);
+    QFETCH(TColorChannels, result);
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    fixture.StartWith(255, 128, 0);
+    if (webSafe)
+        FormFixture::Click(form.cSafe);
+    const TColorChannels start = Current();
+    FormFixture::Click(form.webclr);
+
+    QColor openedOn;
+    bool paletteShownOnOpening = true;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        openedOn = dialog->currentColor();
+        paletteShownOnOpening = form.VelSafePalette1->isVisible();
+        dialog->setCurrentColor(QColor(10, 20, 30));
+        accept ? dialog->accept() : dialog->reject();
+    });
+    answer.start(20);
+    FormFixture::Click(form.clr);
+
+    QCOMPARE(openedOn, QColor(start.Red, start.Green, start.Blue));
+    QVERIFY(!paletteShownOnOpening);
+    QCOMPARE(Current(), result);
+    QCOMPARE(form.clr->Color(), Packed(result));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QTEST_MAIN(TestSwatchCommands)
+#include "tst_swatchcommands.moc"

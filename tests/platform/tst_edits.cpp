@@ -1,0 +1,593 @@
+#include "ActiveControl.h"
+#include "Beep.h"
+#include "Edit.h"
+#include "ErrorReport.h"
+#include "KeyChar.h"
+#include "Label.h"
+#include "Panel.h"
+#include "SpinButton.h"
+#include "SpinEdit.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+// A shown, active window with two edits, a spin edit 0..255, a spin button and a panel holding a
+// label, each event of which is written to Log in the order it came.
+struct TEditWindow
+{
+    TEditWindow()
+    {
+        Window.resize(300, 200);
+        Edit->setGeometry(10, 10, 100, 22);
+        Other->setGeometry(10, 40, 100, 22);
+        Spin->setGeometry(10, 70, 60, 22);
+        Spin->setMaxValue(255);
+        Stepper->setGeometry(150, 10, 15, 18);
+        Panel->setGeometry(150, 40, 98, 40);
+        Mark->setGeometry(87, 25, 6, 13);
+        for (TEdit *edit : {Edit, Other, static_cast<TEdit *>(Spin)}) {
+            edit->OnChange = [this](QObject *Sender) { Record(Sender, "change"); };
+            edit->OnExit = [this](QObject *Sender) { Record(Sender, "exit"); };
+        }
+        Window.show();
+        Window.activateWindow();
+        Ready = QTest::qWaitForWindowActive(&Window);
+    }
+
+    void Record(QObject *Sender, const char *what)
+    {
+        Log << QStringLiteral("%1 %2 \"%3\"")
+                   .arg(Sender->objectName(), what, static_cast<TEdit *>(Sender)->text());
+    }
+
+    // A click on an edit, as the user would move the focus there.
+    static void ClickOn(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+    QWidget Window;
+    TEdit *Edit = Named(new TEdit(&Window), "Edit");
+    TEdit *Other = Named(new TEdit(&Window), "Other");
+    TSpinEdit *Spin = Named(new TSpinEdit(&Window), "Spin");
+    TSpinButton *Stepper = new TSpinButton(&Window);
+    TPanel *Panel = new TPanel(&Window);
+    TLabel *Mark = new TLabel(QStringLiteral("v"), Panel);
+    QStringList Log;
+    bool Ready = false;
+
+private:
+    template<typename Widget> static Widget *Named(Widget *widget, const char *name)
+    {
+        widget->setObjectName(QLatin1String(name));
+        return widget;
+    }
+};
+
+enum class TStepAction { UpKey, DownKey, UpArrow, DownArrow };
+
+QPoint UpperHalf(const QWidget *button)
+{
+    return {button->width() / 2, button->height() / 4};
+}
+
+QPoint LowerHalf(const QWidget *button)
+{
+    return {button->width() / 2, button->height() * 3 / 4};
+}
+} // namespace
+
+Q_DECLARE_METATYPE(TStepAction)
+
+class TestEdits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void programWriteRaisesChangeOnlyForANewText();
+    void typingPastingAndDeletingRaiseChange();
+    void keyPressSeesTypedCharactersFirst();
+    void maxLengthLimitsTypingOnly();
+    void exitOnFocusMoveButNotOnDeactivation();
+    void activeControlNamesTheNewControlInsideExit_data();
+    void activeControlNamesTheNewControlInsideExit();
+    void clearingTheActiveControlRunsExitBeforeReturning();
+
+    void spinValueRead_data();
+    void spinValueRead();
+    void spinValueWrite_data();
+    void spinValueWrite();
+    void spinKeyFilter_data();
+    void spinKeyFilter();
+    void spinStepping_data();
+    void spinStepping();
+    void spinRangeCheckAfterExit_data();
+    void spinRangeCheckAfterExit();
+
+    void spinButtonHalves_data();
+    void spinButtonHalves();
+    void spinButtonRepeatsWhileHeld();
+    void spinButtonErrorEndsTheRepetition();
+
+    void panelClick_data();
+    void panelClick();
+
+private:
+    QStringList Beeps;
+    QStringList Reports;
+};
+
+void TestEdits::init()
+{
+    Beeps.clear();
+    Reports.clear();
+    SetBeepHook([this] { Beeps << QStringLiteral("beep"); });
+    SetErrorReportHook([this](const QString &text) { Reports << text; });
+}
+
+void TestEdits::cleanup()
+{
+    SetBeepHook({});
+    SetErrorReportHook({});
+}
+
+void TestEdits::programWriteRaisesChangeOnlyForANewText()
+{
+    TEditWindow w;
+    QString seenInside;
+    bool writing = false;
+    bool raisedInsideWrite = false;
+    w.Edit->OnChange = [&](QObject *) {
+        raisedInsideWrite = writing;
+        seenInside = w.Edit->text();
+    };
+    writing = true;
+    w.Edit->setText(QStringLiteral("12"));
+    writing = false;
+    QVERIFY(raisedInsideWrite);
+    QCOMPARE(seenInside, QStringLiteral("12"));
+
+    int changes = 0;
+    w.Edit->OnChange = [&](QObject *) { ++changes; };
+    w.Edit->setText(QStringLiteral("12"));
+    QCOMPARE(changes, 0);
+    w.Edit->setText(QString());
+    w.Edit->setText(QString());
+    QCOMPARE(changes, 1);
+}
+
+void TestEdits::typingPastingAndDeletingRaiseChange()
+{
+    TEditWindow w;
+    TEditWindow::ClickOn(w.Edit);
+    QTest::keyClicks(w.Edit, QStringLiteral("ab"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+    w.Edit->paste();
+    QTest::keyClick(w.Edit, Qt::Key_Backspace);
+    QTest::keyClick(w.Edit, Qt::Key_Home);
+    QTest::keyClick(w.Edit, Qt::Key_Delete);
+    QCOMPARE(w.Log,
+             (QStringList {"Edit change \"a\"", "Edit change \"ab\"", "Edit change \"abxyz\"",
+                           "Edit change \"abxy\"", "Edit change \"bxy\""}));
+}
+
+// The handler sees typed characters before the edit does and may drop or replace them; keys that
+// type nothing (arrows, Delete) do not reach it.
+void TestEdits::keyPressSeesTypedCharactersFirst()
+{
+    TEditWindow w;
+    QString seen;
+    w.Edit->OnKeyPress = [&](QObject *Sender, QChar &Key) {
+        QCOMPARE(Sender, w.Edit);
+        seen += Key;
+        if (Key == u'x')
+            Key = QChar();
+        else if (Key == u'a')
+            Key = u'A';
+    };
+    TEditWindow::ClickOn(w.Edit);
+    QTest::keyClicks(w.Edit, QStringLiteral("axb"));
+    QTest::keyClick(w.Edit, Qt::Key_Left);
+    QTest::keyClick(w.Edit, Qt::Key_Delete);
+    QTest::keyClick(w.Edit, Qt::Key_Backspace);
+    QCOMPARE(w.Edit->text(), QString());
+    QCOMPARE(seen, QStringLiteral("axb") + QChar(BackspaceChar));
+    QCOMPARE(w.Log.size(), 4); // "A", "Ab", "A", ""
+}
+
+void TestEdits::maxLengthLimitsTypingOnly()
+{
+    TEditWindow w;
+    QVERIFY(w.Edit->setProperty("MaxLength", 3));
+    QCOMPARE(w.Edit->MaxLength(), 3);
+    TEditWindow::ClickOn(w.Edit);
+    QTest::keyClicks(w.Edit, QStringLiteral("abcde"));
+    QCOMPARE(w.Edit->text(), QStringLiteral("abc"));
+    // A typed character that replaces a selection keeps within the limit and is taken.
+    w.Edit->setSelection(1, 1);
+    QTest::keyClick(w.Edit, Qt::Key_X);
+    QCOMPARE(w.Edit->text(), QStringLiteral("axc"));
+    QTest::keyClick(w.Edit, Qt::Key_Backspace);
+    QCOMPARE(w.Edit->text(), QStringLiteral("ac"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("12345"));
+    w.Edit->paste();
+    QCOMPARE(w.Edit->text(), QStringLiteral("a12345c"));
+    w.Edit->setText(QStringLiteral("#12345678"));
+    QCOMPARE(w.Edit->text(), QStringLiteral("#12345678"));
+}
+
+void TestEdits::exitOnFocusMoveButNotOnDeactivation()
+{
+    TEditWindow w;
+    QVERIFY(w.Ready);
+    TEditWindow::ClickOn(w.Edit);
+    QVERIFY(w.Edit->hasFocus());
+
+    QWidget elsewhere;
+    elsewhere.setGeometry(400, 300, 100, 100);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    w.Window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.Window));
+    QVERIFY(w.Edit->hasFocus());
+    QCOMPARE(w.Log, QStringList());
+
+    TEditWindow::ClickOn(w.Other);
+    QCOMPARE(w.Log, QStringList {"Edit exit \"\""});
+}
+
+void TestEdits::activeControlNamesTheNewControlInsideExit_data()
+{
+    QTest::addColumn<bool>("byTab");
+    QTest::addRow("mouse click") << false;
+    QTest::addRow("Tab key") << true;
+}
+
+void TestEdits::activeControlNamesTheNewControlInsideExit()
+{
+    QFETCH(bool, byTab);
+    TEditWindow w;
+    QVERIFY(w.Ready);
+    QWidget *activeInExit = nullptr;
+    w.Edit->OnExit = [&](QObject *) { activeInExit = ActiveControl(&w.Window); };
+    TEditWindow::ClickOn(w.Edit);
+    QCOMPARE(ActiveControl(&w.Window), w.Edit);
+    if (byTab)
+        QTest::keyClick(w.Edit, Qt::Key_Tab);
+    else
+        TEditWindow::ClickOn(w.Other);
+    QCOMPARE(activeInExit, w.Other); // the next in creation order takes the Tab
+    QVERIFY(w.Other->hasFocus());
+}
+
+void TestEdits::clearingTheActiveControlRunsExitBeforeReturning()
+{
+    TEditWindow w;
+    QVERIFY(w.Ready);
+    TEditWindow::ClickOn(w.Spin);
+    w.Spin->setText(QStringLiteral("300"));
+    w.Log.clear();
+    QWidget *activeInExit = w.Spin;
+    w.Spin->OnExit = [&](QObject *Sender) {
+        activeInExit = ActiveControl(&w.Window);
+        w.Record(Sender, "exit");
+    };
+    ClearActiveControl(&w.Window);
+    // The spin edit's own range check came after the exit handler, also before the return.
+    QCOMPARE(w.Log, (QStringList {"Spin exit \"300\"", "Spin change \"255\""}));
+    QCOMPARE(activeInExit, nullptr);
+    QCOMPARE(ActiveControl(&w.Window), nullptr);
+    ClearActiveControl(&w.Window);
+    QCOMPARE(w.Log.size(), 2);
+}
+
+void TestEdits::spinValueRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minValue");
+    QTest::addColumn<int>("value");
+    QTest::newRow("12") << "12" << 0 << 12;
+    QTest::newRow("999, not clamped") << "999" << 0 << 999;
+    QTest::newRow("leading zeros") << "007" << 0 << 7;
+    QTest::newRow("minus") << "-5" << 0 << -5;
+    QTest::newRow("plus") << "+7" << 0 << 7;
+    QTest::newRow("empty") << "" << 0 << 0;
+    QTest::newRow("letters") << "abc" << 0 << 0;
+    QTest::newRow("digits then letter") << "12a" << 0 << 0;
+    QTest::newRow("leading blank") << " 5" << 0 << 0;
+    QTest::newRow("trailing blank") << "5 " << 0 << 0;
+    QTest::newRow("beyond 32 bits") << "99999999999" << 0 << 0;
+    QTest::newRow("32-bit maximum") << "2147483647" << 0 << 2147483647;
+    QTest::newRow("no number reads MinValue") << "abc" << 10 << 10;
+}
+
+void TestEdits::spinValueRead()
+{
+    QFETCH(QString, text);
+    QFETCH(int, minValue);
+    QFETCH(int, value);
+    TSpinEdit spin;
+    spin.setMinValue(minValue);
+    spin.setMaxValue(255);
+    spin.setText(text);
+    QCOMPARE(spin.Value(), value);
+    QCOMPARE(spin.text(), text);
+}
+
+void TestEdits::spinValueWrite_data()
+{
+    QTest::addColumn<int>("maxValue");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("in range") << 255 << 7 << "7";
+    QTest::newRow("upper end") << 255 << 255 << "255";
+    QTest::newRow("above") << 255 << 300 << "255";
+    QTest::newRow("below") << 255 << -5 << "0";
+    QTest::newRow("no range when MinValue = MaxValue") << 0 << 300 << "300";
+}
+
+void TestEdits::spinValueWrite()
+{
+    QFETCH(int, maxValue);
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    TSpinEdit spin;
+    spin.setMaxValue(maxValue);
+    spin.setText(QStringLiteral("007"));
+    int changes = 0;
+    spin.OnChange = [&](QObject *) { ++changes; };
+    spin.setValue(value);
+    QCOMPARE(spin.text(), text);
+    QCOMPARE(changes, 1);
+    spin.setValue(value);
+    QCOMPARE(changes, 1);
+}
+
+// The spin edit's own filter runs before OnKeyPress: what it rejects beeps and never reaches the
+// handler, whatever the handler would do with it.
+void TestEdits::spinKeyFilter_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("beeps");
+    QTest::newRow("digit") << Qt::Key_5 << "5" << false;
+    QTest::newRow("letter") << Qt::Key_A << "a" << true;
+    QTest::newRow("blank") << Qt::Key_Space << " " << true;
+    QTest::newRow("plus") << Qt::Key_Plus << "+" << false;
+    QTest::newRow("minus") << Qt::Key_Minus << "-" << false;
+    QTest::newRow("decimal separator") << Qt::Key_Period << QLocale().decimalPoint() << false;
+    QTest::newRow("Backspace") << Qt::Key_Backspace << "\b" << false;
+    QTest::newRow("Escape") << Qt::Key_Escape << "\x1b" << false;
+    QTest::newRow("Enter") << Qt::Key_Return << "\r" << true;
+}
+
+void TestEdits::spinKeyFilter()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, typed);
+    QFETCH(bool, beeps);
+    TEditWindow w;
+    w.Spin->setText(QString());
+    QStringList order;
+    SetBeepHook([&] { order << QStringLiteral("beep"); });
+    w.Spin->OnKeyPress = [&](QObject *, QChar &Key) {
+        order << QStringLiteral("key ") + Key;
+        Key = QChar();
+    };
+    TEditWindow::ClickOn(w.Spin);
+    QTest::sendKeyEvent(QTest::Click, w.Spin, key, typed, Qt::NoModifier);
+    QCOMPARE(order, beeps ? QStringList {"beep"} : QStringList {"key " + typed});
+    QCOMPARE(w.Spin->text(), QString()); // the handler dropped what passed
+}
+
+void TestEdits::spinStepping_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("increment");
+    QTest::addColumn<TStepAction>("action");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("Up key") << "10" << 1 << TStepAction::UpKey << "11";
+    QTest::newRow("Down key") << "10" << 1 << TStepAction::DownKey << "9";
+    QTest::newRow("upper arrow") << "10" << 1 << TStepAction::UpArrow << "11";
+    QTest::newRow("lower arrow") << "10" << 1 << TStepAction::DownArrow << "9";
+    QTest::newRow("Up key by 51") << "10" << 51 << TStepAction::UpKey << "61";
+    QTest::newRow("lower arrow by 51") << "102" << 51 << TStepAction::DownArrow << "51";
+    QTest::newRow("Up key at the top") << "255" << 1 << TStepAction::UpKey << "255";
+    QTest::newRow("lower arrow at 0") << "0" << 1 << TStepAction::DownArrow << "0";
+    QTest::newRow("Up key by 51 near the top") << "240" << 51 << TStepAction::UpKey << "255";
+    QTest::newRow("Down key by 51 near 0") << "30" << 51 << TStepAction::DownKey << "0";
+    QTest::newRow("down from above the range") << "300" << 1 << TStepAction::DownKey << "255";
+    QTest::newRow("up from a text that is no number") << "abc" << 1 << TStepAction::UpArrow << "1";
+}
+
+void TestEdits::spinStepping()
+{
+    QFETCH(QString, start);
+    QFETCH(int, increment);
+    QFETCH(TStepAction, action);
+    QFETCH(QString, result);
+    TEditWindow w;
+    w.Spin->setIncrement(increment);
+    w.Spin->setText(start);
+    TEditWindow::ClickOn(w.Other);
+    w.Log.clear();
+    TSpinButton *arrows = w.Spin->Button();
+    switch (action) {
+    case TStepAction::UpKey:
+        TEditWindow::ClickOn(w.Spin);
+        QTest::keyClick(w.Spin, Qt::Key_Up);
+        break;
+    case TStepAction::DownKey:
+        TEditWindow::ClickOn(w.Spin);
+        QTest::keyClick(w.Spin, Qt::Key_Down);
+        break;
+    case TStepAction::UpArrow:
+        QTest::mouseClick(arrows, Qt::LeftButton, {}, UpperHalf(arrows));
+        break;
+    case TStepAction::DownArrow:
+        QTest::mouseClick(arrows, Qt::LeftButton, {}, LowerHalf(arrows));
+        break;
+    }
+    QCOMPARE(w.Spin->text(), result);
+    // The step is one write: a changed text raises one change, an unchanged text none. The
+    // arrows take the focus for their spin edit, as a click in it would.
+    QStringList expected {"Other exit \"\""};
+    if (result != start)
+        expected << "Spin change \"" + result + "\"";
+    QCOMPARE(w.Log, expected);
+    QVERIFY(w.Spin->hasFocus());
+}
+
+void TestEdits::spinRangeCheckAfterExit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("afterExit");
+    QTest::newRow("above") << "300"
+                           << "255";
+    QTest::newRow("below") << "-5"
+                           << "0";
+    QTest::newRow("in range with leading zeros") << "007"
+                                                 << "007";
+    QTest::newRow("no number") << "abc"
+                               << "abc";
+}
+
+void TestEdits::spinRangeCheckAfterExit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, afterExit);
+    TEditWindow w;
+    TEditWindow::ClickOn(w.Spin);
+    w.Spin->setText(typed);
+    w.Log.clear();
+    QTest::keyClick(w.Spin, Qt::Key_Tab);
+    QVERIFY(!w.Spin->hasFocus());
+    QStringList expected {"Spin exit \"" + typed + "\""};
+    if (afterExit != typed)
+        expected << "Spin change \"" + afterExit + "\"";
+    QCOMPARE(w.Log, expected);
+}
+
+void TestEdits::spinButtonHalves_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("pressUpper");
+    QTest::addColumn<QPoint>("releaseAt"); // (-1, -1): where it was pressed
+    QTest::addColumn<QString>("clicks");
+    const QPoint same(-1, -1);
+    QTest::newRow("upper half") << Qt::LeftButton << true << same << "up";
+    QTest::newRow("lower half") << Qt::LeftButton << false << same << "down";
+    QTest::newRow("released on the other half") << Qt::LeftButton << true << QPoint(7, 16) << "";
+    QTest::newRow("released outside") << Qt::LeftButton << false << QPoint(30, 16) << "";
+    QTest::newRow("right button") << Qt::RightButton << true << same << "";
+}
+
+void TestEdits::spinButtonHalves()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, pressUpper);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(QString, clicks);
+    TEditWindow w;
+    QString seen;
+    w.Stepper->OnUpClick = [&](QObject *Sender) {
+        QCOMPARE(Sender, w.Stepper);
+        seen += QStringLiteral("up");
+    };
+    w.Stepper->OnDownClick = [&](QObject *) { seen += QStringLiteral("down"); };
+    TEditWindow::ClickOn(w.Edit);
+    const QPoint pressAt = pressUpper ? UpperHalf(w.Stepper) : LowerHalf(w.Stepper);
+    QTest::mousePress(w.Stepper, button, {}, pressAt);
+    QTest::mouseRelease(w.Stepper, button, {}, releaseAt == QPoint(-1, -1) ? pressAt : releaseAt);
+    QCOMPARE(seen, clicks);
+    // The buttons never take the keyboard focus.
+    QVERIFY(w.Edit->hasFocus());
+    QCOMPARE(w.Log, QStringList());
+}
+
+// Timers may fire late on a busy machine, so only the order of magnitude is checked: nothing
+// before about 400 ms, then repeats no closer than about 100 ms.
+void TestEdits::spinButtonRepeatsWhileHeld()
+{
+    TEditWindow w;
+    QElapsedTimer held;
+    QList<qint64> clickTimes;
+    w.Stepper->OnDownClick = [&](QObject *) { clickTimes << held.elapsed(); };
+    held.start();
+    QTest::mousePress(w.Stepper, Qt::LeftButton, {}, LowerHalf(w.Stepper));
+    QTest::qWait(1200);
+    const qint64 heldFor = held.elapsed();
+    QTest::mouseRelease(w.Stepper, Qt::LeftButton, {}, LowerHalf(w.Stepper));
+    const qsizetype afterRelease = clickTimes.size();
+    QTest::qWait(300);
+    QCOMPARE(clickTimes.size(), afterRelease);
+
+    QVERIFY2(clickTimes.size() >= 4,
+             qPrintable(QStringLiteral("%1 clicks in %2 ms").arg(clickTimes.size()).arg(heldFor)));
+    QVERIFY2(clickTimes.front() >= 350, qPrintable(QString::number(clickTimes.front())));
+    for (qsizetype i = 1; i + 1 < clickTimes.size(); ++i) // the last came with the release
+        QVERIFY2(clickTimes[i] - clickTimes[i - 1] >= 80,
+                 qPrintable(QStringLiteral("repeat %1 after %2 ms")
+                                .arg(i)
+                                .arg(clickTimes[i] - clickTimes[i - 1])));
+}
+
+void TestEdits::spinButtonErrorEndsTheRepetition()
+{
+    TEditWindow w;
+    int clicks = 0;
+    w.Stepper->OnUpClick = [&](QObject *) {
+        ++clicks;
+        throw std::runtime_error("'$zz' is not a valid integer value");
+    };
+    QTest::mousePress(w.Stepper, Qt::LeftButton, {}, UpperHalf(w.Stepper));
+    QTRY_COMPARE_WITH_TIMEOUT(clicks, 1, 2000);
+    QTest::qWait(500);
+    QTest::mouseRelease(w.Stepper, Qt::LeftButton, {}, UpperHalf(w.Stepper));
+    QCOMPARE(clicks, 1);
+    QCOMPARE(Reports, QStringList {"'$zz' is not a valid integer value."});
+
+    // The next press starts afresh.
+    QTest::mouseClick(w.Stepper, Qt::LeftButton, {}, UpperHalf(w.Stepper));
+    QCOMPARE(clicks, 2);
+}
+
+void TestEdits::panelClick_data()
+{
+    QTest::addColumn<bool>("onLabel");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("left click") << false << Qt::LeftButton << QPoint(20, 20) << 1;
+    QTest::newRow("released outside") << false << Qt::LeftButton << QPoint(120, 20) << 0;
+    QTest::newRow("right click") << false << Qt::RightButton << QPoint(20, 20) << 0;
+    QTest::newRow("on the label inside") << true << Qt::LeftButton << QPoint(3, 6) << 0;
+}
+
+void TestEdits::panelClick()
+{
+    QFETCH(bool, onLabel);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(int, clicks);
+    TEditWindow w;
+    int seen = 0;
+    w.Panel->OnClick = [&](QObject *Sender) {
+        QCOMPARE(Sender, w.Panel);
+        ++seen;
+    };
+    QWidget *target = onLabel ? static_cast<QWidget *>(w.Mark) : w.Panel;
+    QTest::mousePress(target, button, {}, onLabel ? QPoint(3, 6) : QPoint(20, 20));
+    QTest::mouseRelease(target, button, {}, releaseAt);
+    QCOMPARE(seen, clicks);
+}
+
+QTEST_MAIN(TestEdits)
+#include "tst_edits.moc"
