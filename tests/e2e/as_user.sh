@@ -1,0 +1,362 @@
+#!/usr/bin/env bash
+# Drives the built program from outside, as a person would: the pointer and the keys through
+# xdotool, the clipboard through xclip, what the screen shows through ImageMagick's import.
+# Every check waits for what the user would see, with a deadline, so a slow machine only slows it.
+# Usage: as_user.sh <huevane executable> <address the banner opens>, on an X server of its own
+# (run-under-xvfb) with no window manager: windows sit where they ask to be.
+set -euo pipefail
+
+[[ $# -eq 2 ]] || { echo "usage: $0 <huevane executable> <banner link>" >&2; exit 2; }
+program=$1
+banner_link=$2
+: "${DISPLAY:?needs an X server of its own, e.g. under run-under-xvfb}"
+for tool in xdotool xclip import xsetroot xprop; do
+    command -v "$tool" >/dev/null || { echo "no $tool: run scripts/install-deps" >&2; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/huevane-e2e.XXXXXX")
+app_pid=
+holder_pid=
+kept=no
+finish() {
+    local status=$? pid
+    set +e # the program ends by the signal: its status is not the test's
+    for pid in $app_pid $holder_pid; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    [[ $kept == yes ]] || rm -rf "$work"
+    exit "$status"
+}
+trap finish EXIT
+
+step() { printf '== %s\n' "$*"; }
+
+# Leaves the evidence in the temporary folder and says where it is.
+fail() {
+    printf 'FAIL: %s\n' "$*"
+    kept=yes
+    import -window root "$work/failure.png" 2>/dev/null || true
+    echo "Visible windows:"
+    for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        printf '  %s "%s"\n' "$window" "$(xdotool getwindowname "$window" 2>/dev/null)"
+    done
+    echo "Program output:"
+    sed 's/^/  /' "$work/huevane.log" 2>/dev/null || true
+    echo "Screenshot and files kept in $work"
+    exit 1
+}
+
+# wait_for SECONDS DESCRIPTION CONDITION...: polls the condition until it holds. Conditions leave
+# what they saw in $seen, for the message.
+seen=
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    while true; do
+        if "$@"; then return 0; fi
+        if [[ -n $app_pid ]] && ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid" && status=0 || status=$?
+            app_pid=
+            fail "the program ended (status $status) while waiting for $what"
+        fi
+        ((SECONDS < deadline)) || fail "no $what within ${seconds}s; last seen: '$seen'"
+        sleep 0.1
+    done
+}
+# holds_for SECONDS DESCRIPTION CONDITION...: the condition stays true for the whole period.
+holds_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local until=$((SECONDS + seconds))
+    while ((SECONDS < until)); do
+        "$@" || fail "$what changed; seen: '$seen'"
+        sleep 0.1
+    done
+}
+reply=15 # seconds allowed for anything the program does in answer to one input
+
+# --- What the user sees, read from the screen and the clipboard -------------------------------
+
+screen_pixel() { # X Y on the screen -> RRGGBB
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
+}
+background_is() { # RRGGBB: sets the screen's background and reads it back at the top-left corner
+    xsetroot -solid "#$1"
+    seen=$(screen_pixel 0 0)
+    [[ $seen == "$1" ]]
+}
+pixel_is() { # X Y RRGGBB, window coordinates
+    seen=$(screen_pixel $((win_x + $1)) $((win_y + $2)))
+    [[ $seen == "$3" ]]
+}
+pixel_is_not() { ! pixel_is "$@"; }
+# Whether a rectangle of the window holds a dark pixel, such as a black character.
+has_dark_pixel() { # X Y WIDTH HEIGHT, window coordinates
+    seen=$(import -window root -crop "$3x$4+$((win_x + $1))+$((win_y + $2))" -depth 8 txt:- \
+        2>/dev/null | awk -F'[(,)]' 'NR > 1 && $3 < 100 && $4 < 100 && $5 < 100 { n++ }
+                                     END { print n + 0 " dark pixels" }')
+    [[ $seen != "0 dark pixels" ]]
+}
+has_no_dark_pixel() { ! has_dark_pixel "$@"; }
+clipboard_is() {
+    seen=$(xclip -selection clipboard -o 2>/dev/null) || seen=
+    [[ $seen == "$1" ]]
+}
+# Puts text on the clipboard; xclip keeps serving it in the background until another owner comes.
+set_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1
+    wait_for "$reply" "clipboard text '$1' set" clipboard_is "$1"
+}
+visible_window() { # exact title -> id in $seen
+    seen=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || seen=
+    [[ -n $seen ]]
+}
+no_visible_window() { ! visible_window "$1"; }
+file_holds() { # PATH EXPECTED-BYTES-FILE
+    seen=$([[ -f $1 ]] && od -An -c "$1" | head -n 4 | tr -s ' \n' ' ')
+    [[ -f $1 ]] && cmp -s "$1" "$2"
+}
+
+# --- What the user does, at points of the window ----------------------------------------------
+
+click_at() { xdotool mousemove $((win_x + $1)) $((win_y + $2)) click 1; }
+# Clicks into an editor, selects its whole text with keys that are no characters, types.
+retype() { # X Y TEXT
+    click_at "$1" "$2"
+    xdotool key End shift+Home
+    xdotool type --delay 30 "$3"
+}
+# Clicks a copy button and waits for its caption on the clipboard, over a different text first.
+copy_gives() { # X Y TEXT
+    set_clipboard "e2e: before the copy"
+    click_at "$1" "$2"
+    wait_for "$reply" "'$3' on the clipboard" clipboard_is "$3"
+}
+# Pastes text over the whole triplet box, the way a code gets there: the box is rewritten with the
+# full code after every change, so typing a code key by key does not give it.
+paste_into_triplet() {
+    set_clipboard "$1"
+    click_at "${triplet[@]}"
+    xdotool key End shift+Home ctrl+v
+}
+# Types a path into the named file dialog and confirms it.
+choose_file() { # TITLE PATH
+    wait_for "$reply" "\"$1\" dialog" visible_window "$1"
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+    wait_for "$reply" "\"$1\" dialog closed" no_visible_window "$1"
+    # With no window manager nothing activates the main window again, and the name box's list of
+    # completions, when one was showing, stays open until the next click, which it swallows.
+    click_at "${empty_spot[@]}"
+    wait_for "$reply" "completion list closed" no_visible_window "Huevane"
+}
+
+# --- Places in the window (client coordinates of the layout) ----------------------------------
+
+G_X=2 G_Y=1 # the "Colors" group
+red_decimal=($((G_X + 60)) $((G_Y + 37)))
+green_decimal=($((G_X + 60)) $((G_Y + 62)))
+red_hex=($((G_X + 110)) $((G_Y + 36)))
+blue_hex=($((G_X + 110)) $((G_Y + 86)))
+green_up=($((G_X + 131)) $((G_Y + 57)))
+red_up=($((G_X + 131)) $((G_Y + 32)))
+red_down=($((G_X + 131)) $((G_Y + 41)))
+triplet=($((G_X + 160)) $((G_Y + 122)))
+web_safe_box=($((G_X + 281)) $((G_Y + 104)))
+swatch=($((G_X + 461)) $((G_Y + 53)))
+web_swatch=($((G_X + 560)) $((G_Y + 45)))
+web_swatch_middle=($((G_X + 579)) $((G_Y + 53)))
+move_button=($((G_X + 520)) $((G_Y + 44)))
+equality_mark=($((G_X + 515)) $((G_Y + 55)) 6 13)
+copy_code=($((G_X + 464)) $((G_Y + 106)))
+copy_quoted=($((G_X + 464)) $((G_Y + 130)))
+copy_web_code=($((G_X + 579)) $((G_Y + 106)))
+copy_web_quoted=($((G_X + 579)) $((G_Y + 130)))
+empty_spot=($((G_X + 240)) $((G_Y + 128))) # between the triplet box and the check box
+# Row 3, column 4 of the palette: color 1 + 36 * 1 + 6 * 3 + 4, red 51, green 153, blue 204.
+palette_cell=($((450 + 10 * 4 + 5)) $((74 + 10 * 3 + 5)))
+list_row_y() { echo $((178 + 10 + 16 * $1)); } # the middle of row N
+list_swatch_x=280
+add_button=(380 168)
+delete_button=(439 168)
+load_button=(380 283)
+save_button=(439 283)
+C_X=3 C_Y=152 # the "Capture from screen" group
+capture_button=($((C_X + 189)) $((C_Y + 26)))
+picture_middle=($((C_X + 3 + 66)) $((C_Y + 16 + 63)))
+preview=($((C_X + 188)) $((C_Y + 116)))
+banner=(559 230)
+
+list_rows_are() { # RRGGBB per row, from row 0
+    local row=0 color
+    for color in "$@"; do
+        pixel_is "$list_swatch_x" "$(list_row_y $row)" "$color" || {
+            seen="row $row: $seen"
+            return 1
+        }
+        row=$((row + 1))
+    done
+}
+click_list_row() { click_at "$list_swatch_x" "$(list_row_y "$1")"; }
+swatch_is() { pixel_is "${swatch[@]}" "$1"; }
+
+# --- The run ----------------------------------------------------------------------------------
+
+step "Start the program from a folder of its own, beside a color list of three colors"
+# The server resets whenever its last client leaves, and a client connecting just then is refused:
+# one client stays connected throughout. It also keeps the background: a reset would clear it.
+xprop -root -spy >/dev/null 2>&1 &
+holder_pid=$!
+# A known color on the screen, outside the window, for the capture. Seeing it stay tells that the
+# client above holds the server.
+wait_for "$reply" "screen background #3366CC" background_is 3366CC
+mkdir -p "$work/app" "$work/bin" "$work/home/.config" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$program" "$work/app/huevane"
+printf '#800000\r\n#00FF00\r\n#0000FF' >"$work/app/default.clr" # the last line has no line end
+# Stands in for the desktop's opener: records what it was asked to open.
+cat >"$work/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$@" >>"$work/opened"
+EOF
+chmod +x "$work/bin/xdg-open"
+cd "$work" # the file dialogs start here
+env -i DISPLAY="$DISPLAY" PATH="$work/bin:$PATH" HOME="$work/home" \
+    XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
+    QT_QPA_PLATFORM=xcb "$work/app/huevane" >"$work/huevane.log" 2>&1 &
+app_pid=$!
+
+step "The window appears with the caption \"Huevane 2.3\""
+wait_for 60 "visible window \"Huevane 2.3\"" visible_window "Huevane 2.3"
+window=$seen
+caption=$(xdotool getwindowname "$window")
+[[ $caption == "Huevane 2.3" ]] || fail "the caption is '$caption'"
+geometry=$(xdotool getwindowgeometry --shell "$window")
+win_x=$(sed -n 's/^X=//p' <<<"$geometry")
+win_y=$(sed -n 's/^Y=//p' <<<"$geometry")
+echo "   window $window at $win_x,$win_y"
+
+step "At start the color is black and the copy buttons give #000000 and its quoted form"
+wait_for "$reply" "black color swatch" swatch_is 000000
+copy_gives "${copy_code[@]}" "#000000"
+copy_gives "${copy_quoted[@]}" '="#000000"'
+
+step "The list holds the three colors of default.clr"
+wait_for "$reply" "list rows from default.clr" list_rows_are 800000 00FF00 0000FF FFFFFF
+
+step "Decimal editors: 300 in red shows its low 8 bits until the box is left, then 255"
+retype "${red_decimal[@]}" 300
+wait_for "$reply" "swatch #2C0000 while red is typed" swatch_is 2C0000
+xdotool key Tab
+retype "${green_decimal[@]}" 64
+xdotool key Tab
+xdotool type --delay 30 32 # the blue box, reached by Tab
+xdotool key Tab
+copy_gives "${copy_code[@]}" "#FF4020"
+
+step "Hex editors: a0 in blue, 1e in red, then the green stepper up"
+retype "${blue_hex[@]}" a0
+wait_for "$reply" "swatch #FF40A0" swatch_is FF40A0
+retype "${red_hex[@]}" 1e
+wait_for "$reply" "swatch #1E40A0" swatch_is 1E40A0
+click_at "${green_up[@]}"
+wait_for "$reply" "swatch #1E41A0" swatch_is 1E41A0
+copy_gives "${copy_code[@]}" "#1E41A0"
+copy_gives "${copy_quoted[@]}" '="#1E41A0"'
+
+step "Triplet box: paste #FF8000; the four buttons give it and its web-safe neighbour #FF9900"
+paste_into_triplet "#FF8000"
+wait_for "$reply" "swatch #FF8000" swatch_is FF8000
+wait_for "$reply" "web-safe swatch #FF9900" pixel_is "${web_swatch_middle[@]}" FF9900
+wait_for "$reply" "no equality mark" has_no_dark_pixel "${equality_mark[@]}"
+copy_gives "${copy_code[@]}" "#FF8000"
+copy_gives "${copy_quoted[@]}" '="#FF8000"'
+copy_gives "${copy_web_code[@]}" "#FF9900"
+copy_gives "${copy_web_quoted[@]}" '="#FF9900"'
+
+step "Move button: the color becomes its web-safe neighbour and the equality mark shows"
+click_at "${move_button[@]}"
+wait_for "$reply" "swatch #FF9900" swatch_is FF9900
+wait_for "$reply" "equality mark" has_dark_pixel "${equality_mark[@]}"
+copy_gives "${copy_code[@]}" "#FF9900"
+
+step "Web-safe mode: #64C81E snaps to #66CC33, the red stepper goes by 51, pastes snap too"
+paste_into_triplet "#64C81E"
+wait_for "$reply" "swatch #64C81E" swatch_is 64C81E
+click_at "${web_safe_box[@]}"
+wait_for "$reply" "swatch #66CC33" swatch_is 66CC33
+copy_gives "${copy_code[@]}" "#66CC33"
+click_at "${red_up[@]}"
+wait_for "$reply" "swatch #99CC33" swatch_is 99CC33
+paste_into_triplet "#FF8000"
+wait_for "$reply" "swatch #FF9900" swatch_is FF9900
+
+step "Web-safe mode off: the red stepper goes by 1 again"
+click_at "${web_safe_box[@]}"
+click_at "${red_down[@]}"
+wait_for "$reply" "swatch #FE9900" swatch_is FE9900
+
+step "Palette: the web-safe swatch drops it down; the cell in row 3, column 4 gives #3399CC"
+click_at "${web_swatch[@]}"
+wait_for "$reply" "palette shown" pixel_is "${palette_cell[@]}" 3399CC
+click_at "${palette_cell[@]}"
+wait_for "$reply" "swatch #3399CC" swatch_is 3399CC
+wait_for "$reply" "palette hidden" pixel_is_not "${palette_cell[@]}" 3399CC
+copy_gives "${copy_code[@]}" "#3399CC"
+
+step "Add: the color becomes the fourth row of the list"
+click_at "${add_button[@]}"
+wait_for "$reply" "fourth row #3399CC" list_rows_are 800000 00FF00 0000FF 3399CC
+
+step "Save through the file dialog: four lines, each ended by CR LF, .clr added"
+printf '#800000\r\n#00FF00\r\n#0000FF\r\n#3399CC\r\n' >"$work/expected.clr"
+click_at "${save_button[@]}"
+choose_file "Save color list" "$work/saved"
+wait_for "$reply" "saved file with the four colors" file_holds "$work/saved.clr" \
+    "$work/expected.clr"
+
+step "Pick the first row, delete it"
+click_list_row 0
+wait_for "$reply" "swatch #800000 picked from the list" swatch_is 800000
+click_at "${delete_button[@]}"
+wait_for "$reply" "list without its first row" list_rows_are 00FF00 0000FF 3399CC FFFFFF
+
+step "Load the saved file back through the file dialog; its last row gives #3399CC"
+click_at "${load_button[@]}"
+choose_file "Load color list" "$work/saved.clr"
+wait_for "$reply" "the four saved rows" list_rows_are 800000 00FF00 0000FF 3399CC
+click_list_row 3
+wait_for "$reply" "swatch #3399CC picked from the list" swatch_is 3399CC
+copy_gives "${copy_code[@]}" "#3399CC"
+
+step "Capture: a live copy of the screen around the pointer, frozen, previewed, picked from"
+click_at "${capture_button[@]}"
+xdotool mousemove 60 60 # over the screen's background, away from the window
+wait_for "$reply" "picture of the background" pixel_is "${picture_middle[@]}" 3366CC
+wait_for "$reply" "screen background #CC3366" background_is CC3366
+wait_for "$reply" "picture following the screen" pixel_is "${picture_middle[@]}" CC3366
+click_at "${capture_button[@]}"
+# The preview works only once the capture has been frozen: seeing it tells that the click was
+# taken, before the pointer leaves the window again.
+xdotool mousemove $((win_x + picture_middle[0] + 5)) $((win_y + picture_middle[1]))
+wait_for "$reply" "preview of the frozen picture" pixel_is "${preview[@]}" CC3366
+xdotool mousemove 60 60
+wait_for "$reply" "screen background #3366CC" background_is 3366CC
+holds_for 2 "frozen picture" pixel_is "${picture_middle[@]}" CC3366
+click_at "${picture_middle[@]}"
+wait_for "$reply" "swatch #CC3366 picked from the picture" swatch_is CC3366
+copy_gives "${copy_code[@]}" "#CC3366"
+
+step "Banner: a click opens $banner_link through xdg-open"
+printf '%s\n' "$banner_link" >"$work/expected-opened"
+click_at "${banner[@]}"
+wait_for "$reply" "xdg-open called with the link" file_holds "$work/opened" \
+    "$work/expected-opened"
+
+step "No error report was shown"
+no_visible_window "Huevane" || fail "an error report titled \"Huevane\" is showing"
+kill -0 "$app_pid" 2>/dev/null || fail "the program is no longer running"
+echo "PASS"
