@@ -17,16 +17,11 @@ void TPaintBox::paintEvent(QPaintEvent *)
 
 void TPaintBox::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        LeftPressed = true;
+    FClick.Press(*event);
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !LeftPressed)
-        return;
-    LeftPressed = false;
-    // The press grabbed the mouse, so a release outside still arrives here: it is no click.
-    if (rect().contains(event->position().toPoint()))
-        RunGuarded([&] { Raise(OnClick, this); });
+    if (FClick.Release(*event, *this))
+        RunGuarded([this] { Raise(OnClick, this); });
 }

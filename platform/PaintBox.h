@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClickTracker.h"
 #include "Events.h"
 
 #include <QWidget>
@@ -31,5 +32,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool LeftPressed = false;
+    TClickTracker FClick;
 };

@@ -42,14 +42,11 @@ void TPanel::paintEvent(QPaintEvent *event)
 
 void TPanel::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.Press(*event);
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
+    if (m_click.Release(*event, *this))
         RunGuarded([this] { Raise(OnClick, this); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClickTracker.h"
 #include "Color.h"
 #include "Events.h"
 
@@ -30,7 +31,7 @@ protected:
 
 private:
     TColor m_color = clBtnFace;
-    bool m_pressed = false;
+    TClickTracker m_click;
 };
 
 // The on-screen color of a packed color or of a system color.
