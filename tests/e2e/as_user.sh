@@ -114,6 +114,18 @@ visible_window() { # exact title -> id in $seen
     [[ -n $seen ]]
 }
 no_visible_window() { ! visible_window "$1"; }
+# The default error report: a dialog titled with the program's name. Popups carry that title too.
+error_report_shown() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Huevane$' 2>/dev/null); do
+        if xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'; then
+            seen=$id
+            return 0
+        fi
+    done
+    seen="no dialog titled \"Huevane\""
+    return 1
+}
 file_holds() { # PATH EXPECTED-BYTES-FILE
     seen=$([[ -f $1 ]] && od -An -c "$1" | head -n 4 | tr -s ' \n' ' ')
     [[ -f $1 ]] && cmp -s "$1" "$2"
@@ -142,11 +154,14 @@ paste_into_triplet() {
     xdotool key End shift+Home ctrl+v
 }
 # Types a path into the named file dialog and confirms it.
-choose_file() { # TITLE PATH
+type_into_dialog() { # TITLE PATH
     wait_for "$reply" "\"$1\" dialog" visible_window "$1"
     xdotool type --delay 20 "$2"
     xdotool key Return
     wait_for "$reply" "\"$1\" dialog closed" no_visible_window "$1"
+}
+choose_file() { # TITLE PATH
+    type_into_dialog "$1" "$2"
     # With no window manager nothing activates the main window again, and the name box's list of
     # completions, when one was showing, stays open until the next click, which it swallows.
     click_at "${empty_spot[@]}"
@@ -332,6 +347,13 @@ click_list_row 3
 wait_for "$reply" "swatch #3399CC picked from the list" swatch_is 3399CC
 copy_gives "${copy_code[@]}" "#3399CC"
 
+step "Load a file that does not exist: the error report shows, Return closes it"
+click_at "${load_button[@]}"
+type_into_dialog "Load color list" "$work/missing.clr"
+wait_for "$reply" "error report" error_report_shown
+xdotool key Return
+wait_for "$reply" "error report closed" no_visible_window "Huevane"
+
 step "Capture: a live copy of the screen around the pointer, frozen, previewed, picked from"
 click_at "${capture_button[@]}"
 xdotool mousemove 60 60 # over the screen's background, away from the window
@@ -356,7 +378,7 @@ click_at "${banner[@]}"
 wait_for "$reply" "xdg-open called with the link" file_holds "$work/opened" \
     "$work/expected-opened"
 
-step "No error report was shown"
-no_visible_window "Huevane" || fail "an error report titled \"Huevane\" is showing"
+step "No error report is showing"
+if error_report_shown; then fail "an error report is showing"; fi
 kill -0 "$app_pid" 2>/dev/null || fail "the program is no longer running"
 echo "PASS"
