@@ -7,24 +7,27 @@ constexpr std::size_t CodeLength = 7; // "#RRGGBB"
 
 bool EndsLine(char c)
 {
-    return c == '\0' || c == '\r' || c == '\n';
+    return c == '\r' || c == '\n';
 }
 } // namespace
 
 std::vector<std::string> SplitColorList(std::string_view bytes)
 {
-    const auto byteAt = [bytes](std::size_t pos) { return pos < bytes.size() ? bytes[pos] : '\0'; };
+    // The first NUL ends the text just as its end does.
+    const std::string_view text = bytes.substr(0, bytes.find('\0'));
     std::vector<std::string> items;
-    std::size_t pos = 0;
-    while (byteAt(pos) != '\0') {
-        const std::size_t start = pos;
-        while (!EndsLine(byteAt(pos)))
-            ++pos;
-        items.emplace_back(bytes.substr(start, pos - start));
-        if (byteAt(pos) == '\r')
-            ++pos;
-        if (byteAt(pos) == '\n')
-            ++pos;
+    // One item per LF and perhaps a last one without: room enough for CR LF and LF files, whose
+    // items would otherwise be copied again at every growth of a large list.
+    items.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    auto at = text.begin();
+    while (at != text.end()) {
+        const auto lineEnd = std::find_if(at, text.end(), EndsLine);
+        items.emplace_back(at, lineEnd);
+        at = lineEnd;
+        if (at != text.end() && *at == '\r')
+            ++at;
+        if (at != text.end() && *at == '\n')
+            ++at;
     }
     return items;
 }
