@@ -2,13 +2,16 @@
 
 #include "ErrorReport.h"
 
-#include <QAbstractItemDelegate>
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -73,35 +76,9 @@ private:
     std::vector<std::string> Items;
 };
 
-class TListBox::TRowDelegate : public QAbstractItemDelegate
-{
-public:
-    explicit TRowDelegate(TListBox *list) : QAbstractItemDelegate(list), List(list) { }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        const TOwnerDrawState state {option.state.testFlag(QStyle::State_Selected),
-                                     option.state.testFlag(QStyle::State_HasFocus)};
-        painter->save();
-        RunGuardedDeferred([&] { List->DrawRow(*painter, index.row(), option.rect, state); });
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        return QSize(1, ItemHeight);
-    }
-
-private:
-    TListBox *List;
-};
-
-TListBox::TListBox(QWidget *parent) : QListView(parent), Model(new TListBoxModel(this))
+TListBox::TListBox(QWidget *parent) : QAbstractItemView(parent), Model(new TListBoxModel(this))
 {
     setModel(Model);
-    setItemDelegate(new TRowDelegate(this));
-    setUniformItemSizes(true);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -126,12 +103,14 @@ const std::vector<std::string> &TListBox::Items() const
 void TListBox::Add(const std::string &item)
 {
     Model->Append(item);
+    RowsChanged();
 }
 
 void TListBox::Delete(int index)
 {
     CheckIndex(index);
     Model->Remove(index);
+    RowsChanged();
 }
 
 void TListBox::Clear()
@@ -143,6 +122,8 @@ void TListBox::Assign(std::vector<std::string> items)
 {
     setUpdatesEnabled(false);
     Model->Replace(std::move(items));
+    RowsChanged();
+    verticalScrollBar()->setValue(0); // a new list shows from its first row
     setUpdatesEnabled(true);
 }
 
@@ -165,6 +146,43 @@ void TListBox::setItemIndex(int index)
     scrollTo(row);
 }
 
+QRect TListBox::visualRect(const QModelIndex &index) const
+{
+    return index.isValid() ? RowRect(index.row()) : QRect();
+}
+
+void TListBox::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (!index.isValid())
+        return;
+    const int row = index.row();
+    const int page = RowsPerPage();
+    int top = TopRow();
+    switch (hint) {
+    case PositionAtTop:
+        top = row;
+        break;
+    case PositionAtBottom:
+        top = row - page + 1;
+        break;
+    case PositionAtCenter:
+        top = row - page / 2;
+        break;
+    case EnsureVisible:
+        top = std::clamp(top, row - page + 1, row);
+        break;
+    }
+    verticalScrollBar()->setValue(top);
+}
+
+QModelIndex TListBox::indexAt(const QPoint &point) const
+{
+    if (point.y() < 0 || point.x() < 0 || point.x() >= viewport()->width())
+        return {};
+    const qint64 row = qint64(TopRow()) + point.y() / ItemHeight;
+    return row < Count() ? Model->index(static_cast<int>(row)) : QModelIndex();
+}
+
 // As in the system's list box: the user selects exactly one row and cannot clear the selection,
 // and moves of the current row that the view makes on its own (after a removal) select nothing.
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex &index,
@@ -178,6 +196,102 @@ QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex
     return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
 }
 
+QModelIndex TListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
+{
+    if (Count() == 0)
+        return {};
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    if (current < 0)
+        return Model->index(0); // the first move only finds the first row
+    const int last = Count() - 1;
+    int row = current;
+    switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious:
+        row = current - 1;
+        break;
+    case MoveDown:
+    case MoveNext:
+        row = current + 1;
+        break;
+    case MovePageUp:
+        row = current - RowsPerPage();
+        break;
+    case MovePageDown:
+        row = current + RowsPerPage();
+        break;
+    case MoveHome:
+        row = 0;
+        break;
+    case MoveEnd:
+        row = last;
+        break;
+    case MoveLeft:
+    case MoveRight:
+        break; // one column: nothing beside the row
+    }
+    return Model->index(std::clamp(row, 0, last));
+}
+
+int TListBox::horizontalOffset() const
+{
+    return 0;
+}
+
+int TListBox::verticalOffset() const
+{
+    return static_cast<int>(std::min<qint64>(qint64(TopRow()) * ItemHeight, QWIDGETSIZE_MAX));
+}
+
+bool TListBox::isIndexHidden(const QModelIndex &) const
+{
+    return false;
+}
+
+void TListBox::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    const QRect rows = rect.normalized();
+    const QModelIndex first = indexAt(QPoint(0, std::max(rows.top(), 0)));
+    const QModelIndex last = indexAt(QPoint(0, rows.bottom()));
+    if (!first.isValid()) {
+        selectionModel()->select(QItemSelection(), command);
+        return;
+    }
+    selectionModel()->select(
+        QItemSelection(first, last.isValid() ? last : Model->index(Count() - 1)), command);
+}
+
+QRegion TListBox::visualRegionForSelection(const QItemSelection &selection) const
+{
+    QRegion region;
+    for (const QItemSelectionRange &range : selection) {
+        const QRect rows = RowRect(range.top()).united(RowRect(range.bottom()));
+        region += rows.intersected(viewport()->rect());
+    }
+    return region;
+}
+
+void TListBox::updateGeometries()
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setRange(0, std::max(0, Count() - RowsPerPage()));
+    bar->setSingleStep(1);
+    bar->setPageStep(RowsPerPage());
+    // The scroll bar appears or goes now, so that rows are drawn at the client width it leaves.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &relayout);
+    QAbstractItemView::updateGeometries();
+}
+
+// The scroll bar counts rows; the picture moves by their height, or is drawn anew after a jump.
+void TListBox::scrollContentsBy(int, int dy)
+{
+    if (std::abs(dy) < RowsPerPage())
+        viewport()->scroll(0, dy * ItemHeight);
+    else
+        viewport()->update();
+}
+
 void TListBox::keyPressEvent(QKeyEvent *event)
 {
     RunGuarded([&] {
@@ -188,14 +302,14 @@ void TListBox::keyPressEvent(QKeyEvent *event)
             return;
         }
         const int indexBefore = ItemIndex();
-        QListView::keyPressEvent(event);
+        QAbstractItemView::keyPressEvent(event);
         RaiseClickIfMoved(indexBefore);
     });
 }
 
 void TListBox::mousePressEvent(QMouseEvent *event)
 {
-    QListView::mousePressEvent(event);
+    QAbstractItemView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         RunGuarded([this] { Raise(OnClick, this); });
 }
@@ -209,16 +323,28 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent *event)
 void TListBox::mouseMoveEvent(QMouseEvent *event)
 {
     const int indexBefore = ItemIndex();
-    QListView::mouseMoveEvent(event);
+    QAbstractItemView::mouseMoveEvent(event);
     RunGuarded([&] { RaiseClickIfMoved(indexBefore); });
 }
 
 void TListBox::paintEvent(QPaintEvent *event)
 {
-    QListView::paintEvent(event);
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    const int first = TopRow() + std::max(area.top(), 0) / ItemHeight;
+    const int last = std::min(Count() - 1, TopRow() + area.bottom() / ItemHeight);
+    const QModelIndex current = currentIndex();
+    const bool focused = hasFocus() || viewport()->hasFocus();
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = Model->index(row);
+        const TOwnerDrawState state {selectionModel()->isSelected(index),
+                                     focused && index == current};
+        painter.save();
+        RunGuardedDeferred([&] { DrawRow(painter, row, RowRect(row), state); });
+        painter.restore();
+    }
     if (Count() > 0 || !hasFocus())
         return;
-    QPainter painter(viewport());
     RunGuardedDeferred([&] {
         const QRect focusArea(0, 0, viewport()->width(), ItemHeight);
         PreparedCanvas(painter).FillRect(focusArea);
@@ -263,6 +389,31 @@ void TListBox::RaiseClickIfMoved(int indexBefore)
 {
     if (ItemIndex() != indexBefore)
         Raise(OnClick, this);
+}
+
+int TListBox::TopRow() const
+{
+    return verticalScrollBar()->value();
+}
+
+int TListBox::RowsPerPage() const
+{
+    return std::max(1, viewport()->height() / ItemHeight);
+}
+
+QRect TListBox::RowRect(int row) const
+{
+    // Far-off rows of a huge list lie beyond what a widget coordinate can hold.
+    const qint64 top = (qint64(row) - TopRow()) * ItemHeight;
+    return QRect(0, static_cast<int>(std::clamp<qint64>(top, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)),
+                 viewport()->width(), ItemHeight);
+}
+
+// The scroll range and the picture follow the number of rows.
+void TListBox::RowsChanged()
+{
+    updateGeometries();
+    viewport()->update();
 }
 
 void TListBox::CheckIndex(int index) const

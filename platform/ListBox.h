@@ -3,7 +3,7 @@
 #include "Canvas.h"
 #include "Events.h"
 
-#include <QListView>
+#include <QAbstractItemView>
 
 #include <functional>
 #include <stdexcept>
@@ -34,7 +34,11 @@ using TDrawItemEvent = std::function<void(TListBox *Control, int Index, const QR
 // An owner-drawn list of text items with fixed rows and at most one selected row. Items are kept
 // as the bytes they were given (shown decoded as UTF-8), so text read from a file is written back
 // unchanged. Only the user changes the selection through input; OnClick tells of it.
-class TListBox : public QListView
+//
+// Every row is ItemHeight high and as wide as the client area, so a row's place follows from its
+// index: nothing is laid out per item, and a list of millions of items fills and shows at once.
+// The scroll bar counts rows.
+class TListBox : public QAbstractItemView
 {
     Q_OBJECT
 
@@ -65,9 +69,21 @@ public:
     // With no handler the row shows its text on the brush.
     TDrawItemEvent OnDrawItem;
 
+    QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &point) const override;
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &index) const override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -75,8 +91,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    class TRowDelegate;
-
+    int TopRow() const;
+    // Rows that fit the client area whole; at least one.
+    int RowsPerPage() const;
+    QRect RowRect(int row) const;
+    void RowsChanged();
     void DrawRow(QPainter &painter, int index, const QRect &rect, TOwnerDrawState state);
     void DrawFocusRect(QPainter &painter, const QRect &rect);
     TCanvas PreparedCanvas(QPainter &painter) const;
