@@ -4,6 +4,7 @@
 #include "Rounding.h"
 #include "Screen.h"
 
+#include <cstring>
 #include <vector>
 
 QRect CaptureSource(const QPoint &pointer, const QSize &pictureSize, int zoom,
@@ -40,12 +41,22 @@ void StretchOnto(const QImage &source, QImage &picture)
         return;
     const QImage pixels = source.convertToFormat(QImage::Format_RGB32);
     picture.convertTo(QImage::Format_RGB32);
-    const std::vector<int> columns = NearestIndices(picture.width(), pixels.width());
-    const std::vector<int> rows = NearestIndices(picture.height(), pixels.height());
-    for (int y = 0; y < picture.height(); ++y) {
+    // Sizes read once, outside the loops that run for every pixel of every tick.
+    const int width = picture.width();
+    const int height = picture.height();
+    const std::vector<int> columns = NearestIndices(width, pixels.width());
+    const std::vector<int> rows = NearestIndices(height, pixels.height());
+    uchar *const bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
+    for (int y = 0; y < height; ++y) {
+        auto *to = reinterpret_cast<QRgb *>(bits + y * stride);
+        // Zoomed in, one source row makes several picture rows: the next ones copy the first.
+        if (y > 0 && rows[y] == rows[y - 1]) {
+            std::memcpy(to, bits + (y - 1) * stride, width * sizeof(QRgb));
+            continue;
+        }
         const auto *from = reinterpret_cast<const QRgb *>(pixels.constScanLine(rows[y]));
-        auto *to = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
+        for (int x = 0; x < width; ++x)
             to[x] = from[columns[x]];
     }
 }

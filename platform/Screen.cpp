@@ -119,7 +119,9 @@ QImage TQtScreen::GrabOrFail(const QRect &area, QString &reason) const
                      .arg(QGuiApplication::platformName());
         return {};
     }
-    QImage pixels = grabbed.copy(inGrab).convertToFormat(QImage::Format_RGB32);
+    // Mostly (always at scale 1) the grab is the area itself, which then needs no copy.
+    QImage pixels = (inGrab == grabbed.rect() ? grabbed : grabbed.copy(inGrab))
+                        .convertToFormat(QImage::Format_RGB32);
     pixels.setDevicePixelRatio(1.0);
     return pixels;
 }
