@@ -24,6 +24,21 @@ void TfrmColors::pPaint(QObject *, QPainter &Canvas)
 {
     if (p->Tag > 0)
         DrawBannerStep(Canvas, BannerBitmap, p->Tag);
+    else
+        Canvas.fillRect(p->rect(), palette().window());
+}
+
+// A banner nobody sees would still wake the program at every step. It goes on from the same step
+// when the window is seen again. A timer stopped by someone else stays stopped.
+void TfrmColors::BannerFollowExposure(bool exposed)
+{
+    if (!exposed && t->isActive()) {
+        t->stop();
+        BannerPaused = true;
+    } else if (exposed && BannerPaused) {
+        BannerPaused = false;
+        t->start();
+    }
 }
 
 // Whether the desktop could open the page is not our concern: nothing is reported.

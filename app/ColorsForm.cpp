@@ -3,6 +3,7 @@
 #include "BannerPicture.h"
 
 #include <QIcon>
+#include <QWindow>
 
 #include <QFont>
 
@@ -29,6 +30,9 @@ TfrmColors::TfrmColors(QWidget *parent)
     move(139, 138);
     setWindowIcon(QIcon(QStringLiteral(":/huevane.png")));
 
+    // The banner box covers itself with the picture (or the window's color before the first
+    // step), so nothing behind it is drawn at every step.
+    p->setAttribute(Qt::WA_OpaquePaintEvent);
     t->setTimerType(Qt::PreciseTimer);
     t->setInterval(12);
     tcap->setInterval(250);
@@ -45,6 +49,22 @@ TfrmColors::~TfrmColors()
     FormDestroy(this);
     if (frmColors == this)
         frmColors = nullptr;
+}
+
+void TfrmColors::showEvent(QShowEvent *event)
+{
+    // The window exists from its first showing on; whether it is exposed tells whether the
+    // banner can be seen. Installing the filter again changes nothing.
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool TfrmColors::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        BannerFollowExposure(windowHandle()->isExposed());
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmColors::FormCreate(QObject *)

@@ -84,6 +84,10 @@ public:
     void pPaint(QObject *Sender, QPainter &Canvas);
     void pClick2(QObject *Sender);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void FormCreate(QObject *Sender);
     void FormDestroy(QObject *Sender);
@@ -97,7 +101,11 @@ private:
     void TakeDecimal(TSpinEdit *editor, TChannel &channel);
     void StepChannel(QObject *Sender, int direction);
 
+    // The banner's timer, stopped while nobody can see the window, runs again once it is seen.
+    void BannerFollowExposure(bool exposed);
+
     QImage BannerBitmap;
+    bool BannerPaused = false;
 };
 
 extern TfrmColors *frmColors;

@@ -17,6 +17,8 @@ private slots:
     void stepsWrapAfterTheLastEntry();
     void boxShowsTheRowsOfTheStep();
     void clickOpensTheLinkOnce();
+    void restsWhileTheWindowIsNotExposed();
+    void boxShowsTheWindowColorBeforeTheFirstStep();
 
 private:
     QList<QUrl> Opened;
@@ -73,6 +75,43 @@ void TestBannerHandlers::clickOpensTheLinkOnce()
     QTest::mouseClick(fixture.Form->p, Qt::LeftButton, {}, QPoint(75, 75));
     QCOMPARE(Opened, QList<QUrl> {link});
     QDesktopServices::unsetUrlHandler(link.scheme());
+}
+
+// Nobody sees the banner of a window that is not exposed: its timer rests and the banner goes on
+// from the same step once the window is exposed again. A timer stopped on purpose stays stopped.
+void TestBannerHandlers::restsWhileTheWindowIsNotExposed()
+{
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    QTRY_VERIFY(form.p->Tag > 0);
+    form.hide();
+    QTRY_VERIFY(!form.t->isActive());
+    const int step = form.p->Tag;
+    QTest::qWait(50);
+    QCOMPARE(form.p->Tag, step);
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.t->isActive());
+    QTRY_VERIFY(form.p->Tag != step);
+
+    form.t->stop();
+    form.hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.t->isActive());
+}
+
+// The box paints all of itself, so before the first step it shows the window's color.
+void TestBannerHandlers::boxShowsTheWindowColorBeforeTheFirstStep()
+{
+    TfrmColors form;
+    form.t->stop();
+    const QImage shown = form.p->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(form.palette().color(QPalette::Window));
+    QCOMPARE(shown, expected);
 }
 
 QTEST_MAIN(TestBannerHandlers)
