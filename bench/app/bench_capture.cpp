@@ -1,55 +1,72 @@
-// What one capture tick costs, against its 250 ms interval: the stretch alone at every zoom, and
-// whole ticks (grab and stretch) through Qt's screen grabbing on the current platform.
+// A capture tick of the shown window at zoom 1 and 8 (pointer, grab, stretch onto the image)
+// against a bare grab of the same screen area, one of each in turn. Needs a real X server: the
+// offscreen platform has no screen to grab.
+#include "../Figures.h"
 #include "CaptureArea.h"
-#include "Image.h"
-#include "Screen.h"
+#include "ColorsForm.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QCursor>
+#include <QScreen>
+#include <QtTest/QTest>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
-constexpr QSize PictureSize(133, 126);
-constexpr int Loops = 2000;
+// Away from the window, so that every tick copies.
+constexpr QPoint Pointer(900, 700);
+// A color the screen does not show, to see that the ticks did copy.
+constexpr QRgb Unseen = qRgb(1, 2, 3);
 
-void Report(const char *what, const std::function<void()> &tick)
+struct TTickTimes
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (int loop = 0; loop < Loops; ++loop)
-        tick();
-    std::printf("%-52s %8.2f us/tick\n", what, double(timer.nsecsElapsed()) / 1000.0 / Loops);
+    std::vector<double> Tick;
+    std::vector<double> Grab;
+};
+
+TTickTimes Measure(TfrmColors &form, const QRect &area)
+{
+    TTickTimes times;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    for (int sample = BenchCount(400); sample > 0; --sample) {
+        times.Grab.push_back(Microseconds(
+            [&] { screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()); }));
+        times.Tick.push_back(Microseconds([&] { form.tcapTimer(form.tcap); }));
+        QApplication::processEvents(); // the image's repaint, outside the timings
+    }
+    return times;
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QImage picture(PictureSize, QImage::Format_RGB32);
-    for (int zoom = 1; zoom <= 8; ++zoom) {
-        const QRect source = CaptureSource(QPoint(500, 400), PictureSize, zoom, QSize(1024, 768));
-        QImage pixels(source.size(), QImage::Format_RGB32);
-        pixels.fill(qRgb(zoom, 2, 3));
-        Report(qPrintable(QStringLiteral("stretch %1 x %2 onto 133 x 126 (zoom %3)")
-                              .arg(source.width())
-                              .arg(source.height())
-                              .arg(zoom)),
-               [&] { StretchOnto(pixels, picture); });
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        std::printf("bench_capture needs an X server (run it under tests/run-under-xvfb)\n");
+        return 1;
     }
+    TfrmColors form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    QCursor::setPos(Pointer);
+    QApplication::processEvents();
 
-    TQtScreen screen;
-    TImage image;
-    image.resize(PictureSize);
-    const QString platform = QGuiApplication::platformName();
-    for (const int zoom : {1, 8})
-        Report(
-            qPrintable(QStringLiteral("tick on the %1 platform (zoom %2)").arg(platform).arg(zoom)),
-            [&] { CaptureTick(screen, QRect(), zoom, image); });
-    const QRect everywhere(QPoint(-100000, -100000), QPoint(100000, 100000));
-    Report("tick with the pointer over the window",
-           [&] { CaptureTick(screen, everywhere, 1, image); });
-    std::printf("(the picture was %s)\n", image.HasPicture() ? "written" : "never written");
-    return 0;
+    bool copied = true;
+    for (const int zoom : {1, 8}) {
+        form.czoom->setCurrentIndex(zoom - 1);
+        const QRect area = CaptureSource(form.CaptureScreen.PointerPos(), form.imcap->size(), zoom,
+                                         form.CaptureScreen.PrimaryDisplaySize());
+        form.imcap->Picture().fill(Unseen);
+        Measure(form, area); // warm-up
+        const TTickTimes times = Measure(form, area);
+        copied = copied && form.imcap->Picture().pixel(0, 0) != Unseen;
+        std::printf("zoom %d: tick %.1f us, grab of %d x %d %.1f us (medians of %zu)\n", zoom,
+                    Median(times.Tick), area.width(), area.height(), Median(times.Grab),
+                    times.Grab.size());
+        const QByteArray what
+            = QStringLiteral("capture tick, zoom %1, vs bare grab").arg(zoom).toUtf8();
+        PrintRatio(what.constData(), Median(times.Tick), Median(times.Grab), "us", 1.3);
+    }
+    return copied ? 0 : 1;
 }

@@ -1,20 +1,21 @@
-// How a list of one million codes behaves: writing and reading the file, filling a shown list
-// until it has painted, scrolling it, and the memory each item costs.
-#include "Color.h"
-#include "ColorListDrawing.h"
+// Loading a color list file of a million codes into the shown window until the list has painted,
+// against the floor: reading the same file and finding its line ends with memchr. Interleaved,
+// medians of several rounds. Then the memory an item costs beyond its own bytes, and scrolling.
+#include "../Figures.h"
 #include "ColorListFile.h"
-#include "ListBox.h"
+#include "ColorsForm.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <malloc.h>
 #include <string>
+#include <string_view>
 
 namespace {
 constexpr int ItemCount = 1'000'000;
@@ -34,22 +35,46 @@ long ResidentKilobytes()
     return -1;
 }
 
+// Distinct codes, so that nothing downstream can share equal items.
 std::vector<std::string> Codes()
 {
     std::vector<std::string> codes;
     codes.reserve(ItemCount);
     for (int i = 0; i < ItemCount; ++i) {
-        const int color = static_cast<int>((i * 2654435761u) & 0xFFFFFFu);
+        const unsigned color = (i * 2654435761u) & 0xFFFFFFu;
         codes.push_back(ColorCode(color & 0xFF, (color >> 8) & 0xFF, color >> 16));
     }
     return codes;
 }
 
-// Processes events until the list's viewport has painted at least once more.
+// The floor: the whole file in one read, then its lines found with memchr.
+std::vector<std::string_view> ReadAndSplit(const char *path, std::string &bytes)
+{
+    std::FILE *file = std::fopen(path, "rb");
+    if (!file)
+        return {};
+    std::fseek(file, 0, SEEK_END);
+    bytes.resize(static_cast<std::size_t>(std::ftell(file)));
+    std::rewind(file);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    std::fclose(file);
+    std::vector<std::string_view> lines;
+    const char *at = bytes.data();
+    const char *end = at + bytes.size();
+    while (at < end) {
+        const auto *lineEnd = static_cast<const char *>(std::memchr(at, '\n', end - at));
+        const char *stop = lineEnd ? lineEnd : end;
+        lines.emplace_back(at, stop - at - (stop > at && stop[-1] == '\r' ? 1 : 0));
+        at = stop + 1;
+    }
+    return lines;
+}
+
+// Counts the paints of a widget, to wait until it has shown what it holds.
 class TPaintWatch : public QObject
 {
 public:
-    explicit TPaintWatch(QWidget *viewport) { viewport->installEventFilter(this); }
+    explicit TPaintWatch(QWidget *widget) { widget->installEventFilter(this); }
 
     void WaitForPaint()
     {
@@ -69,9 +94,17 @@ private:
     int Paints = 0;
 };
 
-double Milliseconds(const QElapsedTimer &timer)
+// Milliseconds per scroll step until painted; `position` gives the bar's value at each step.
+template<typename Position>
+double ScrollMilliseconds(QScrollBar *bar, TPaintWatch &watch, Position position)
 {
-    return double(timer.nsecsElapsed()) / 1e6;
+    return Microseconds([&] {
+               for (int step = 1; step <= ScrollSteps; ++step) {
+                   bar->setValue(position(step));
+                   watch.WaitForPaint();
+               }
+           })
+        / 1000.0 / ScrollSteps;
 }
 } // namespace
 
@@ -82,54 +115,67 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath("million.clr");
-
-    TListBox list;
-    list.OnDrawItem
-        = [](TListBox *control, int index, const QRect &rect, TOwnerDrawState, TCanvas &canvas) {
-              DrawColorListRow(canvas, rect, control->Item(index), index == control->ItemIndex());
-          };
-    list.resize(209, 300);
-    TPaintWatch watch(list.viewport());
-    list.show();
-    watch.WaitForPaint();
-
-    QElapsedTimer timer;
-    timer.start();
     WriteColorListFile(path, Codes());
-    std::printf("%-44s %9.1f ms (%lld bytes)\n", "build and save 1,000,000 codes",
-                Milliseconds(timer), static_cast<long long>(QFile(path).size()));
+    const QByteArray nativePath = path.toLocal8Bit();
 
-    const long residentBefore = ResidentKilobytes();
-    timer.restart();
-    std::vector<std::string> items = ReadColorListFile(path);
-    const double readTime = Milliseconds(timer);
-    const long residentRead = ResidentKilobytes();
-    timer.restart();
-    list.Assign(std::move(items));
+    TfrmColors form;
+    TListBox *list = form.colorlist;
+    TPaintWatch watch(list->viewport());
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+
+    std::vector<double> reads;
+    std::vector<double> shows;
+    std::vector<double> loads;
+    std::vector<double> floors;
+    std::size_t floorLines = 0;
+    const int rounds = BenchCount(7);
+    for (int round = 0; round < rounds; ++round) {
+        std::string bytes;
+        std::vector<std::string_view> lines;
+        floors.push_back(
+            Microseconds([&] { lines = ReadAndSplit(nativePath.constData(), bytes); }));
+        floorLines = lines.size();
+        lines = {};
+        bytes = {};
+        list->Clear();
+        watch.WaitForPaint();
+        std::vector<std::string> items;
+        reads.push_back(Microseconds([&] { items = ReadColorListFile(path); }));
+        shows.push_back(Microseconds([&] {
+            list->Assign(std::move(items));
+            watch.WaitForPaint();
+        }));
+        loads.push_back(reads.back() + shows.back());
+    }
+    const double load = Median(loads) / 1000.0;
+    const double floor = Median(floors) / 1000.0;
+    std::printf("load %.1f ms (read %.1f, show %.1f), read and memchr %.1f ms (medians of %d; "
+                "%d items, %zu lines)\n",
+                load, Median(reads) / 1000.0, Median(shows) / 1000.0, floor, rounds, list->Count(),
+                floorLines);
+    PrintRatio("color list load, 1M codes, vs read + memchr", load, floor, "ms", 3.0);
+
+    const long loaded = ResidentKilobytes();
+    std::size_t ownBytes = 0;
+    for (const std::string &item : list->Items())
+        ownBytes += item.size();
+    const int count = list->Count();
+    list->Clear();
     watch.WaitForPaint();
-    const double fillTime = Milliseconds(timer);
-    const long residentAfter = ResidentKilobytes();
-    std::printf("%-44s %9.1f ms\n", "read the file", readTime);
-    std::printf("%-44s %9.1f ms\n", "assign to the shown list until painted", fillTime);
-    std::printf("%-44s %9.1f ms\n", "load in all", readTime + fillTime);
-    std::printf("%-44s %9.1f bytes (resident %ld kB -> %ld kB read -> %ld kB shown)\n",
-                "memory per item", (residentAfter - residentBefore) * 1024.0 / list.Count(),
-                residentBefore, residentRead, residentAfter);
+    const long cleared = ResidentKilobytes();
+    const double perItem = ((loaded - cleared) * 1024.0 - double(ownBytes)) / count;
+    std::printf("resident %ld kB loaded, %ld kB cleared; items' own bytes %zu\n", loaded, cleared,
+                ownBytes);
+    PrintBound("color list memory per item beyond its bytes", perItem, "B", 64);
 
-    QScrollBar *bar = list.verticalScrollBar();
-    timer.restart();
-    for (int step = 1; step <= ScrollSteps; ++step) {
-        bar->setValue(bar->maximum() / ScrollSteps * step);
-        watch.WaitForPaint();
-    }
-    std::printf("%-44s %9.3f ms\n", "scroll far and repaint, per step",
-                Milliseconds(timer) / ScrollSteps);
-    timer.restart();
-    for (int step = 0; step < ScrollSteps; ++step) {
-        bar->setValue(bar->value() - 1);
-        watch.WaitForPaint();
-    }
-    std::printf("%-44s %9.3f ms\n", "scroll one row and repaint, per step",
-                Milliseconds(timer) / ScrollSteps);
-    return 0;
+    list->Assign(ReadColorListFile(path));
+    watch.WaitForPaint();
+    QScrollBar *bar = list->verticalScrollBar();
+    const int stride = bar->maximum() / ScrollSteps;
+    const double far = ScrollMilliseconds(bar, watch, [&](int step) { return stride * step; });
+    const double oneRow = ScrollMilliseconds(bar, watch, [&](int) { return bar->value() - 1; });
+    std::printf("scroll far and repaint %.3f ms, one row %.3f ms (per step)\n", far, oneRow);
+    return count == ItemCount && floorLines == std::size_t(ItemCount) ? 0 : 1;
 }

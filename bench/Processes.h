@@ -1,0 +1,128 @@
+#pragma once
+
+// For the benchmarks that watch whole programs: starting them, and what Linux tells of them.
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+inline long long MonotonicNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+// Starts a program with the environment of this one; its standard output goes to outputFd when
+// that is not -1. Returns its pid, or -1.
+inline pid_t Spawn(const std::vector<std::string> &arguments, int outputFd = -1)
+{
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (outputFd != -1)
+        posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Ends a program started by Spawn and waits for it.
+inline void Stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+// User plus system time of a process so far, in clock ticks; -1 when it cannot be read.
+inline long long CpuTicks(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t nameEnd = text.rfind(')');
+    if (nameEnd == std::string::npos)
+        return -1;
+    // After the name: state, then fields 4 to 13, then utime (14) and stime (15).
+    std::istringstream fields(text.substr(nameEnd + 1));
+    std::string skipped;
+    for (int field = 3; field <= 13; ++field)
+        fields >> skipped;
+    long long user = -1;
+    long long system = -1;
+    fields >> user >> system;
+    return user < 0 || system < 0 ? -1 : user + system;
+}
+
+// The peak resident memory of this process so far, in kB.
+inline long PeakKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// The parent of a process; -1 when it cannot be read.
+inline pid_t ParentOf(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t nameEnd = text.rfind(')');
+    if (nameEnd == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(nameEnd + 1));
+    std::string state;
+    long parent = -1;
+    fields >> state >> parent;
+    return static_cast<pid_t>(parent);
+}
+
+// The Xvfb server that an ancestor of this process started (tests/run-under-xvfb does), found as
+// a child of the nearest such ancestor; -1 when there is none.
+inline pid_t XvfbServerPid()
+{
+    for (pid_t ancestor = getppid(); ancestor > 1; ancestor = ParentOf(ancestor)) {
+        for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            const auto pid = static_cast<pid_t>(std::stol(name));
+            std::ifstream comm(entry.path() / "comm");
+            std::string command;
+            std::getline(comm, command);
+            if (command == "Xvfb" && ParentOf(pid) == ancestor)
+                return pid;
+        }
+    }
+    return -1;
+}
+
+// For the start-up harnesses: prints the microseconds since the launch time that the parent
+// passed as an argument, the peak memory so far in kB and the window's size, then ends the process
+// at once.
+[[noreturn]] inline void ReportStartupAndExit(const char *launchNanoseconds, int width, int height)
+{
+    const long long elapsed = MonotonicNanoseconds() - std::atoll(launchNanoseconds);
+    std::printf("%lld %ld %d %d\n", elapsed / 1000, PeakKilobytes(), width, height);
+    std::fflush(stdout);
+    std::_Exit(0);
+}

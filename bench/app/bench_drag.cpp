@@ -1,0 +1,92 @@
+// A drag step on the picker of the shown window (a mouse move to a new column, with the refresh
+// it causes and the nested ones) against Qt's own color dialog taking the same colors, one step
+// of each in turn. Once as the synchronous work alone, once until both windows have repainted.
+#include "../Figures.h"
+#include "ColorsForm.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QMouseEvent>
+#include <QtTest/QTest>
+
+#include <cstdio>
+
+namespace {
+constexpr int Green = 100;
+constexpr int Blue = 50;
+constexpr int RedBandRow = 5;
+
+// Columns 0..255 and back, so that every step moves to another column.
+int ColumnAt(int step)
+{
+    const int phase = step % 510;
+    return phase < 256 ? phase : 510 - phase;
+}
+
+void SendMouse(QWidget *target, QEvent::Type type, int x, Qt::MouseButton button)
+{
+    const QPointF local(x, RedBandRow);
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+struct TStepTimes
+{
+    std::vector<double> Drag;
+    std::vector<double> Dialog;
+};
+
+// One drag step and one dialog step per column, interleaved; `settle` runs inside each timing.
+template<typename Settle> TStepTimes Measure(TfrmColors &form, QColorDialog &dialog, Settle settle)
+{
+    TStepTimes times;
+    for (int step = 1; step <= BenchCount(8) * 510; ++step) {
+        const int x = ColumnAt(step);
+        times.Drag.push_back(Microseconds([&] {
+            SendMouse(form.clrpick, QEvent::MouseMove, x, Qt::NoButton);
+            settle();
+        }));
+        times.Dialog.push_back(Microseconds([&] {
+            dialog.setCurrentColor(QColor(x, Green, Blue));
+            settle();
+        }));
+    }
+    return times;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    TfrmColors form;
+    form.show();
+    QColorDialog dialog;
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&dialog))
+        return 1;
+    form.clrpick->setColor(RGB(0, Green, Blue));
+    SendMouse(form.clrpick, QEvent::MouseButtonPress, 0, Qt::LeftButton);
+    QApplication::processEvents();
+
+    Measure(form, dialog, [] {}); // warm-up: caches, fonts, first-time allocations
+    const TStepTimes alone = Measure(form, dialog, [] {});
+    const TStepTimes painted = Measure(form, dialog, [] { QApplication::processEvents(); });
+    SendMouse(form.clrpick, QEvent::MouseButtonRelease, 0, Qt::LeftButton);
+
+    const bool followed = form.btnCc->text() == QStringLiteral("#006432")
+        && dialog.currentColor() == QColor(0, Green, Blue);
+    std::printf("drag step %.1f us, dialog %.1f us; until painted %.1f us, dialog %.1f us "
+                "(medians of %zu; window and dialog %s the colors)\n",
+                Median(alone.Drag), Median(alone.Dialog), Median(painted.Drag),
+                Median(painted.Dialog), alone.Drag.size(), followed ? "followed" : "LOST");
+    PrintRatio("drag step vs QColorDialog::setCurrentColor", Median(alone.Drag),
+               Median(alone.Dialog), "us", 0.5);
+    PrintComparison("drag step vs setCurrentColor, both until repainted", Median(painted.Drag),
+                    Median(painted.Dialog), "us");
+    return followed ? 0 : 1;
+}

@@ -1,0 +1,83 @@
+// Start-up to the first refresh of the program against an empty Qt Widgets window of the same
+// size until its first paint, each started as a fresh process on the X server of $DISPLAY, in
+// turn: time from the launch, and the peak memory until then.
+#include "../Figures.h"
+#include "../Processes.h"
+
+#include <fcntl.h>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+struct TStart
+{
+    double Milliseconds = 0;
+    double PeakKilobytes = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// Runs command with the launch time appended and reads what it reports.
+std::optional<TStart> Start(std::vector<std::string> command)
+{
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        return std::nullopt;
+    command.push_back(std::to_string(MonotonicNanoseconds()));
+    const pid_t pid = Spawn(command, output[1]);
+    close(output[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    close(output[0]);
+    int status = 0;
+    if (pid == -1 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)
+        || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    TStart start;
+    long long microseconds = 0;
+    std::istringstream(text) >> microseconds >> start.PeakKilobytes >> start.Width >> start.Height;
+    start.Milliseconds = microseconds / 1000.0;
+    return start.Width > 0 ? std::optional(start) : std::nullopt;
+}
+} // namespace
+
+int main()
+{
+    const std::vector<std::string> program {HUEVANE_STARTUP};
+    const std::optional<TStart> first = Start(program); // also warms the file cache
+    if (!first) {
+        std::printf("bench_startup: the program did not report its first refresh\n");
+        return 1;
+    }
+    const std::vector<std::string> reference {REFERENCE_WINDOW, std::to_string(first->Width),
+                                              std::to_string(first->Height), "startup"};
+    if (!Start(reference)) {
+        std::printf("bench_startup: the reference window did not report its first paint\n");
+        return 1;
+    }
+
+    std::vector<double> times[2];
+    std::vector<double> peaks[2];
+    const int rounds = BenchCount(9);
+    for (int round = 0; round < rounds; ++round) {
+        for (int which = 0; which < 2; ++which) {
+            const std::optional<TStart> start = Start(which == 0 ? program : reference);
+            if (!start)
+                return 1;
+            times[which].push_back(start->Milliseconds);
+            peaks[which].push_back(start->PeakKilobytes);
+        }
+    }
+    std::printf("start-up %.1f ms, %.0f kB peak; empty %d x %d window %.1f ms, %.0f kB peak "
+                "(medians of %d)\n",
+                Median(times[0]), Median(peaks[0]), first->Width, first->Height, Median(times[1]),
+                Median(peaks[1]), rounds);
+    PrintRatio("start-up to first refresh vs empty window", Median(times[0]), Median(times[1]),
+               "ms", 1.2);
+    PrintRatio("start-up peak memory vs empty window", Median(peaks[0]), Median(peaks[1]), "kB",
+               1.2);
+    return 0;
+}
