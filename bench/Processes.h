@@ -50,23 +50,21 @@ inline void Stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
-// User plus system time of a process so far, in clock ticks; -1 when it cannot be read.
-inline long long CpuTicks(pid_t pid)
+// Time a process has spent on a CPU so far, all its threads together, in nanoseconds: exact,
+// where the clock-tick counts of /proc/<pid>/stat would sample short bursts of work; -1 when
+// the process cannot be read.
+inline long long CpuNanoseconds(pid_t pid)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const std::size_t nameEnd = text.rfind(')');
-    if (nameEnd == std::string::npos)
-        return -1;
-    // After the name: state, then fields 4 to 13, then utime (14) and stime (15).
-    std::istringstream fields(text.substr(nameEnd + 1));
-    std::string skipped;
-    for (int field = 3; field <= 13; ++field)
-        fields >> skipped;
-    long long user = -1;
-    long long system = -1;
-    fields >> user >> system;
-    return user < 0 || system < 0 ? -1 : user + system;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    long long total = 0;
+    for (const auto &task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long onCpu = 0;
+        if (schedstat >> onCpu)
+            total += onCpu;
+    }
+    return error ? -1 : total;
 }
 
 // The peak resident memory of this process so far, in kB.

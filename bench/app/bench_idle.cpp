@@ -1,7 +1,7 @@
-// The program left alone on the X server of $DISPLAY, banner running and capture stopped: its CPU
-// and the X server's over a stretch of time, against a reference window that only animates a
-// banner-sized slice every 12 ms; then the program with its window unmapped. In turn, several
-// rounds, one program at a time.
+// The program left alone on an Xvfb server of its own, banner running and capture stopped: its CPU
+// and the server's over ten seconds, against a reference window that only animates a banner-sized
+// slice every 12 ms; then the program with its window unmapped. In turn, several rounds, one
+// program at a time.
 #include "../Figures.h"
 #include "../Processes.h"
 
@@ -28,13 +28,11 @@ std::string Output(const std::string &command)
 // CPU of the program and of the X server together over MeasureSeconds, in percent of one core.
 double CpuPercent(pid_t program, pid_t server)
 {
-    const auto ticks = [&] { return CpuTicks(program) + CpuTicks(server); };
-    const long long before = ticks();
+    const auto used = [&] { return CpuNanoseconds(program) + CpuNanoseconds(server); };
+    const long long before = used();
     const long long start = MonotonicNanoseconds();
     sleep(MeasureSeconds);
-    const long long used = ticks() - before;
-    const double seconds = (MonotonicNanoseconds() - start) / 1e9;
-    return 100.0 * double(used) / double(sysconf(_SC_CLK_TCK)) / seconds;
+    return 100.0 * double(used() - before) / double(MonotonicNanoseconds() - start);
 }
 
 // The window of a program, once it is shown; empty if it never is.
@@ -51,7 +49,7 @@ std::string WindowOf(pid_t pid)
 int main()
 {
     const pid_t server = XvfbServerPid();
-    if (server <= 0 || CpuTicks(server) < 0) {
+    if (server <= 0 || CpuNanoseconds(server) < 0) {
         std::printf("bench_idle: no Xvfb server of its own (run it under tests/run-under-xvfb)\n");
         return 1;
     }
@@ -85,6 +83,9 @@ int main()
         reference.push_back(CpuPercent(slice, server));
         Stop(slice);
     }
+    for (int round = 0; round < Rounds; ++round)
+        std::printf("round %d: program %.2f %%, reference %.2f %%, unmapped %.2f %%\n", round + 1,
+                    program[round], reference[round], unexposed[round]);
     std::printf("idle, program and X server: %.2f %% of a core; reference slice window (%s): "
                 "%.2f %%; unmapped: %.2f %% (medians of %d, %d s each)\n",
                 Median(program), size.substr(0, size.find('\n')).c_str(), Median(reference),
