@@ -5,8 +5,12 @@
 
 #include <QKeyEvent>
 
+#include <limits>
+
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
+    // QLineEdit would cut pasted and written text at 32767 characters; only typing is limited.
+    QLineEdit::setMaxLength(std::numeric_limits<int>::max());
     // User edits (typing, pasting, cutting, undo) arrive here; program writes go through setText.
     connect(this, &QLineEdit::textEdited, this,
             [this] { RunGuarded([this] { Raise(OnChange, this); }); });

@@ -220,6 +220,14 @@ void TestEdits::maxLengthLimitsTypingOnly()
     QCOMPARE(w.Edit->text(), QStringLiteral("a12345c"));
     w.Edit->setText(QStringLiteral("#12345678"));
     QCOMPARE(w.Edit->text(), QStringLiteral("#12345678"));
+
+    // Nor does the edit set a limit of its own on what is pasted or written.
+    const QString longText(100'000, u'7');
+    w.Edit->setText(longText);
+    QCOMPARE(w.Edit->text().size(), longText.size());
+    QGuiApplication::clipboard()->setText(longText);
+    w.Edit->paste();
+    QCOMPARE(w.Edit->text().size(), 2 * longText.size());
 }
 
 void TestEdits::exitOnFocusMoveButNotOnDeactivation()
