@@ -1,0 +1,179 @@
+#include "ViewOracle.h"
+
+#include "ActiveControl.h"
+#include "ColorsForm.h"
+
+namespace {
+TColorChannels CurrentChannels()
+{
+    return {CurRed, CurGreen, CurBlue};
+}
+
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Hex(TColor color)
+{
+    return QStringLiteral("%1").arg(quint32(color), 6, 16, QLatin1Char('0'));
+}
+
+bool InRange(TChannel channel)
+{
+    return channel >= 0 && channel <= 255;
+}
+
+std::optional<TFailure> Expect(bool holds, const char *check, const QString &detail)
+{
+    if (holds)
+        return std::nullopt;
+    return TFailure {QString::fromLatin1(check), detail};
+}
+
+QString Seen(const QString &shown, const QString &expected)
+{
+    return QStringLiteral("shows \"%1\", expected \"%2\"").arg(shown, expected);
+}
+} // namespace
+
+const QWidget *TViewOracle::FocusedEditor() const
+{
+    const QWidget *focused = ActiveControl(&Form);
+    for (const QWidget *editor :
+         {static_cast<const QWidget *>(Form.dr), static_cast<const QWidget *>(Form.dg),
+          static_cast<const QWidget *>(Form.db), static_cast<const QWidget *>(Form.c1),
+          static_cast<const QWidget *>(Form.c2), static_cast<const QWidget *>(Form.c3),
+          static_cast<const QWidget *>(Form.efull)}) {
+        if (focused == editor)
+            return editor;
+    }
+    return nullptr;
+}
+
+void TViewOracle::Before()
+{
+    FocusedBefore = FocusedEditor();
+}
+
+void TViewOracle::NoteLeftEditors()
+{
+    const TColorChannels channels = CurrentChannels();
+    // A change of the channels comes with a refresh, which writes every editor it may.
+    for (auto left = Left.begin(); left != Left.end();) {
+        const auto *edit = static_cast<const QLineEdit *>(left.key());
+        if (left->Channels != channels || left->Text != edit->text())
+            left = Left.erase(left);
+        else
+            ++left;
+    }
+    const QWidget *focused = FocusedEditor();
+    if (FocusedBefore && FocusedBefore != focused) {
+        const auto *edit = static_cast<const QLineEdit *>(FocusedBefore);
+        Left.insert(FocusedBefore, {edit->text(), channels, Form.clrpick->SafeColors()});
+    }
+    if (focused)
+        Left.remove(focused);
+}
+
+bool TViewOracle::LeftAsAllowed(const QWidget *editor, const TLeft &left) const
+{
+    if (editor == Form.efull)
+        return left.Text.isEmpty(); // emptied by the user: no refresh runs on an empty box
+    if (editor == Form.c1 || editor == Form.c2 || editor == Form.c3)
+        return !left.Text.isEmpty(); // leaving refills an empty hex editor
+    // A decimal editor is clamped, and snapped in web-safe mode, when left.
+    bool ok = false;
+    const int value = left.Text.toInt(&ok);
+    return ok && QString::number(value) == left.Text && InRange(value)
+        && (!left.Safe || SafeChannel(value) == value);
+}
+
+std::optional<TFailure> TViewOracle::CheckEditor(const QWidget *editor,
+                                                 const QString &expected) const
+{
+    const QString shown = static_cast<const QLineEdit *>(editor)->text();
+    if (shown == expected)
+        return std::nullopt;
+    const auto left = Left.constFind(editor);
+    if (left != Left.constEnd() && LeftAsAllowed(editor, *left))
+        return std::nullopt;
+    return TFailure {editor->objectName(), Seen(shown, expected)};
+}
+
+std::optional<TFailure> TViewOracle::After()
+{
+    NoteLeftEditors();
+    const TColorChannels ch = CurrentChannels();
+    const QString channels
+        = QStringLiteral("channels %1, %2, %3").arg(ch.Red).arg(ch.Green).arg(ch.Blue);
+    if (auto failure = Expect(InRange(ch.Red) && InRange(ch.Green) && InRange(ch.Blue),
+                              "channels within 0..255", channels))
+        return failure;
+    if (FocusedEditor())
+        return std::nullopt;
+    ++JudgedCount;
+
+    const bool safe = Form.clrpick->SafeColors();
+    if (auto failure
+        = Expect(!safe
+                     || (SafeChannel(ch.Red) == ch.Red && SafeChannel(ch.Green) == ch.Green
+                         && SafeChannel(ch.Blue) == ch.Blue),
+                 "web-safe channels in web-safe mode", channels))
+        return failure;
+
+    const TColor color = RGB(ch.Red, ch.Green, ch.Blue);
+    const TColor safeColor = RGB(SafeChannel(ch.Red), SafeChannel(ch.Green), SafeChannel(ch.Blue));
+    const TVelColorPick &picker = *Form.clrpick;
+    const std::pair<bool, const char *> colors[] = {
+        {Form.clr->Color() == color, "clr"},
+        {picker.Color() == color, "clrpick Color"},
+        {picker.Red() == ch.Red && picker.Green() == ch.Green && picker.Blue() == ch.Blue,
+         "clrpick channels"},
+        {Form.webclr->Color() == safeColor, "webclr"},
+        {Form.VelSafePalette1->Color() == safeColor, "VelSafePalette1 Color"},
+        {Form.lsmile->isVisibleTo(Form.grpColors) == (color == safeColor), "lsmile"},
+    };
+    const QString colorDetail
+        = QStringLiteral("%1; clr %2, clrpick %3 (%4, %5, %6), webclr %7, "
+                         "palette %8, lsmile %9")
+              .arg(channels, Hex(Form.clr->Color()), Hex(picker.Color()))
+              .arg(picker.Red())
+              .arg(picker.Green())
+              .arg(picker.Blue())
+              .arg(Hex(Form.webclr->Color()), Hex(Form.VelSafePalette1->Color()),
+                   Form.lsmile->isVisibleTo(Form.grpColors) ? "shown" : "hidden");
+    for (const auto &[holds, check] : colors) {
+        if (!holds)
+            return TFailure {QString::fromLatin1(check), colorDetail};
+    }
+
+    const QString code = Text(ColorCode(ch.Red, ch.Green, ch.Blue));
+    const QString safeCode
+        = Text(ColorCode(SafeChannel(ch.Red), SafeChannel(ch.Green), SafeChannel(ch.Blue)));
+    const std::pair<const QAbstractButton *, QString> captions[] = {
+        {Form.btnCc, code},
+        {Form.btnceq, Text(QuotedCode(code.toStdString()))},
+        {Form.btnWebc, safeCode},
+        {Form.btnweq, Text(QuotedCode(safeCode.toStdString()))},
+    };
+    for (const auto &[button, expected] : captions) {
+        if (button->text() != expected)
+            return TFailure {button->objectName(), Seen(button->text(), expected)};
+    }
+
+    const std::pair<const QWidget *, QString> editors[] = {
+        {Form.dr, QString::number(ch.Red)},
+        {Form.dg, QString::number(ch.Green)},
+        {Form.db, QString::number(ch.Blue)},
+        {Form.c1, Text(ChannelHex(ch.Red))},
+        {Form.c2, Text(ChannelHex(ch.Green))},
+        {Form.c3, Text(ChannelHex(ch.Blue))},
+        {Form.efull, code},
+    };
+    for (const auto &[editor, expected] : editors) {
+        if (auto failure = CheckEditor(editor, expected))
+            return failure;
+    }
+    return std::nullopt;
+}
