@@ -3,6 +3,21 @@
 #include "ColorListText.h"
 #include "Rounding.h"
 
+#include <algorithm>
+
+namespace {
+// The start of an item's text, as much as the row can show: one character for each pixel up to
+// its right edge (only zero-width marks are narrower), at most four bytes each. A line of a
+// hundred megabytes would otherwise be laid out whole on every repaint, which takes seconds and
+// exhausts Qt's glyph buffers.
+QString VisibleText(const std::string &item, const QRect &row)
+{
+    const auto characters = qsizetype(std::max(row.x() + row.width(), 0));
+    const auto bytes = std::min<std::size_t>(item.size(), std::size_t(characters) * 4);
+    return QString::fromUtf8(item.data(), qsizetype(bytes)).left(characters);
+}
+} // namespace
+
 void DrawColorListRow(TCanvas &Canvas, const QRect &Rect, const std::string &item, bool selected)
 {
     if (selected)
@@ -17,7 +32,7 @@ void DrawColorListRow(TCanvas &Canvas, const QRect &Rect, const std::string &ite
     }
     Canvas.Brush.Color = clWindow;
 
-    const QString text = QString::fromUtf8(item);
+    const QString text = VisibleText(item, Rect);
     const int textTop = Rect.top() + DivRoundHalfEven(Rect.height() - Canvas.TextHeight("qQ"), 2);
     Canvas.TextOut(middle + 1, textTop, text);
     Canvas.Font.Color = clWindowText;

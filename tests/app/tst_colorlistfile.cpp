@@ -1,10 +1,8 @@
 #include "ColorListFile.h"
 #include "ColorListText.h"
+#include "FileSizeLimit.h"
 
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 // Set in a copy of this test started through a symbolic link: it prints the path and ends.
@@ -37,31 +35,6 @@ QByteArrayList ToByteArrays(const std::vector<std::string> &items)
 
 const QByteArrayList BuiltIn {"#800000", "#008000", "#000080", "#FFCC00",
                               "#FF0000", "#C0C0C0", "#FFFFFF", "#000000"};
-
-// The file-size limit makes writes fail even for root, who may write to any file.
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &Saved);
-        PreviousHandler = std::signal(SIGXFSZ, SIG_IGN); // fail with EFBIG instead of dying
-        rlimit limit = Saved;
-        limit.rlim_cur = bytes;
-        Set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &Saved);
-        std::signal(SIGXFSZ, PreviousHandler);
-    }
-
-    bool Set = false;
-
-private:
-    rlimit Saved {};
-    void (*PreviousHandler)(int) = nullptr;
-};
 } // namespace
 
 class TestColorListFile : public QObject
