@@ -1,5 +1,6 @@
 #include "SoakSession.h"
 
+#include "BannerLink.h"
 #include "ColorListText.h"
 
 #include <QColorDialog>
@@ -87,7 +88,10 @@ bool TSoakSession::Ready() const
     return Fixture.Ready && Folder().isValid();
 }
 
-void TSoakSession::OpenUrl(const QUrl &) { }
+void TSoakSession::OpenUrl(const QUrl &url)
+{
+    OpenedUrls << url.toString();
+}
 
 std::optional<TFailure> TSoakSession::Run(const TAction &action)
 {
@@ -100,6 +104,7 @@ std::optional<TFailure> TSoakSession::Run(const TAction &action)
     Plan = {};
     Attempts = 0;
     LastHit = nullptr;
+    OpenedUrls.clear();
     Perform(action);
     QCoreApplication::processEvents();
     if (!UnexpectedDialog.isEmpty())
@@ -411,6 +416,11 @@ std::optional<TFailure> TSoakSession::CheckOutcome(const TAction &action) const
                 QStringLiteral("holds \"%1\" after a click on \"%2\"").arg(copied, caption)};
         break;
     }
+    case TActionKind::ClickBanner:
+        if (LastHit == form.p && OpenedUrls != QStringList {QString::fromUtf8(BannerLink)})
+            return TFailure {QStringLiteral("banner link"),
+                             "opened [" + OpenedUrls.join(QStringLiteral(", ")) + ']'};
+        break;
     case TActionKind::LoadList:
         if (Plan.Used && Plan.Confirm && items != SplitColorList(action.Bytes.toStdString()))
             return TFailure {QStringLiteral("loaded list"), Listed(items)};

@@ -13,7 +13,7 @@
 // a copy, the file after a save, the list after a load).
 //
 // Modal dialogs are answered the way the action planned, or cancelled when it planned none (a
-// random click may open one); the web page the banner opens goes to a stub.
+// random click may open one); the web page the banner opens goes to a stub that notes it.
 class TSoakSession : public QObject
 {
     Q_OBJECT
@@ -64,6 +64,7 @@ private:
     // The widget the last click reached.
     QWidget *LastHit = nullptr;
     QString UnexpectedDialog;
+    QStringList OpenedUrls; // by the banner, during this action
 };
 
 // Bytes the heap holds in use, where the allocator tells; 0 elsewhere (under AddressSanitizer,
