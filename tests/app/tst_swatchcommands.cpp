@@ -83,7 +83,9 @@ void TestSwatchCommands::copyButtons()
     previous->setHtml(QStringLiteral("<b>old</b>"));
     QGuiApplication::clipboard()->setMimeData(previous);
 
-    FormFixture::Click(fixture.Form->findChild<QAbstractButton *>(button));
+    auto *copy = fixture.Form->findChild<QAbstractButton *>(button);
+    QVERIFY(copy);
+    FormFixture::Click(copy);
     const QMimeData *now = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(now->text(), copied);
     QCOMPARE(now->formats(), QStringList {"text/plain"});

@@ -201,7 +201,9 @@ void TestEdits::keyPressSeesTypedCharactersFirst()
     QTest::keyClick(w.Edit, Qt::Key_Backspace);
     QCOMPARE(w.Edit->text(), QString());
     QCOMPARE(seen, QStringLiteral("axb") + QChar(BackspaceChar));
-    QCOMPARE(w.Log.size(), 4); // "A", "Ab", "A", ""
+    QCOMPARE(w.Log,
+             (QStringList {"Edit change \"A\"", "Edit change \"Ab\"", "Edit change \"A\"",
+                           "Edit change \"\""}));
 }
 
 void TestEdits::maxLengthLimitsTypingOnly()
