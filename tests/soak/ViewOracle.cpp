@@ -3,6 +3,8 @@
 #include "ActiveControl.h"
 #include "ColorsForm.h"
 
+#include <algorithm>
+
 namespace {
 TColorChannels CurrentChannels()
 {
@@ -31,6 +33,11 @@ std::optional<TFailure> Expect(bool holds, const char *check, const QString &det
     return TFailure {QString::fromLatin1(check), detail};
 }
 
+QString Described(const TColorChannels &ch)
+{
+    return QStringLiteral("channels %1, %2, %3").arg(ch.Red).arg(ch.Green).arg(ch.Blue);
+}
+
 QString Seen(const QString &shown, const QString &expected)
 {
     return QStringLiteral("shows \"%1\", expected \"%2\"").arg(shown, expected);
@@ -39,16 +46,11 @@ QString Seen(const QString &shown, const QString &expected)
 
 const QWidget *TViewOracle::FocusedEditor() const
 {
+    const QWidget *const editors[]
+        = {Form.dr, Form.dg, Form.db, Form.c1, Form.c2, Form.c3, Form.efull};
     const QWidget *focused = ActiveControl(&Form);
-    for (const QWidget *editor :
-         {static_cast<const QWidget *>(Form.dr), static_cast<const QWidget *>(Form.dg),
-          static_cast<const QWidget *>(Form.db), static_cast<const QWidget *>(Form.c1),
-          static_cast<const QWidget *>(Form.c2), static_cast<const QWidget *>(Form.c3),
-          static_cast<const QWidget *>(Form.efull)}) {
-        if (focused == editor)
-            return editor;
-    }
-    return nullptr;
+    const auto editor = std::find(std::begin(editors), std::end(editors), focused);
+    return editor == std::end(editors) ? nullptr : *editor;
 }
 
 void TViewOracle::Before()
@@ -105,26 +107,30 @@ std::optional<TFailure> TViewOracle::After()
 {
     NoteLeftEditors();
     const TColorChannels ch = CurrentChannels();
-    const QString channels
-        = QStringLiteral("channels %1, %2, %3").arg(ch.Red).arg(ch.Green).arg(ch.Blue);
-    if (auto failure = Expect(InRange(ch.Red) && InRange(ch.Green) && InRange(ch.Blue),
-                              "channels within 0..255", channels))
+    const bool inRange = InRange(ch.Red) && InRange(ch.Green) && InRange(ch.Blue);
+    if (auto failure = Expect(inRange, "channels within 0..255", Described(ch)))
         return failure;
     if (FocusedEditor())
         return std::nullopt;
     ++JudgedCount;
-
-    const bool safe = Form.clrpick->SafeColors();
-    if (auto failure
-        = Expect(!safe
-                     || (SafeChannel(ch.Red) == ch.Red && SafeChannel(ch.Green) == ch.Green
-                         && SafeChannel(ch.Blue) == ch.Blue),
-                 "web-safe channels in web-safe mode", channels))
+    const bool safe = SafeChannel(ch.Red) == ch.Red && SafeChannel(ch.Green) == ch.Green
+        && SafeChannel(ch.Blue) == ch.Blue;
+    if (auto failure = Expect(!Form.clrpick->SafeColors() || safe,
+                              "web-safe channels in web-safe mode", Described(ch)))
         return failure;
+    if (auto failure = CheckColors(ch))
+        return failure;
+    if (auto failure = CheckCaptions(ch))
+        return failure;
+    return CheckEditors(ch);
+}
 
+std::optional<TFailure> TViewOracle::CheckColors(const TColorChannels &ch) const
+{
     const TColor color = RGB(ch.Red, ch.Green, ch.Blue);
     const TColor safeColor = RGB(SafeChannel(ch.Red), SafeChannel(ch.Green), SafeChannel(ch.Blue));
     const TVelColorPick &picker = *Form.clrpick;
+    const bool smile = Form.lsmile->isVisibleTo(Form.grpColors);
     const std::pair<bool, const char *> colors[] = {
         {Form.clr->Color() == color, "clr"},
         {picker.Color() == color, "clrpick Color"},
@@ -132,22 +138,26 @@ std::optional<TFailure> TViewOracle::After()
          "clrpick channels"},
         {Form.webclr->Color() == safeColor, "webclr"},
         {Form.VelSafePalette1->Color() == safeColor, "VelSafePalette1 Color"},
-        {Form.lsmile->isVisibleTo(Form.grpColors) == (color == safeColor), "lsmile"},
+        {smile == (color == safeColor), "lsmile"},
     };
-    const QString colorDetail
-        = QStringLiteral("%1; clr %2, clrpick %3 (%4, %5, %6), webclr %7, "
-                         "palette %8, lsmile %9")
-              .arg(channels, Hex(Form.clr->Color()), Hex(picker.Color()))
-              .arg(picker.Red())
-              .arg(picker.Green())
-              .arg(picker.Blue())
-              .arg(Hex(Form.webclr->Color()), Hex(Form.VelSafePalette1->Color()),
-                   Form.lsmile->isVisibleTo(Form.grpColors) ? "shown" : "hidden");
     for (const auto &[holds, check] : colors) {
-        if (!holds)
-            return TFailure {QString::fromLatin1(check), colorDetail};
+        if (holds)
+            continue;
+        const QString seen = QStringLiteral("; clr %1, clrpick %2 (%3, %4, %5), webclr %6, "
+                                            "palette %7, lsmile %8")
+                                 .arg(Hex(Form.clr->Color()), Hex(picker.Color()))
+                                 .arg(picker.Red())
+                                 .arg(picker.Green())
+                                 .arg(picker.Blue())
+                                 .arg(Hex(Form.webclr->Color()), Hex(Form.VelSafePalette1->Color()),
+                                      smile ? "shown" : "hidden");
+        return TFailure {QString::fromLatin1(check), Described(ch) + seen};
     }
+    return std::nullopt;
+}
 
+std::optional<TFailure> TViewOracle::CheckCaptions(const TColorChannels &ch) const
+{
     const QString code = Text(ColorCode(ch.Red, ch.Green, ch.Blue));
     const QString safeCode
         = Text(ColorCode(SafeChannel(ch.Red), SafeChannel(ch.Green), SafeChannel(ch.Blue)));
@@ -161,7 +171,11 @@ std::optional<TFailure> TViewOracle::After()
         if (button->text() != expected)
             return TFailure {button->objectName(), Seen(button->text(), expected)};
     }
+    return std::nullopt;
+}
 
+std::optional<TFailure> TViewOracle::CheckEditors(const TColorChannels &ch) const
+{
     const std::pair<const QWidget *, QString> editors[] = {
         {Form.dr, QString::number(ch.Red)},
         {Form.dg, QString::number(ch.Green)},
@@ -169,7 +183,7 @@ std::optional<TFailure> TViewOracle::After()
         {Form.c1, Text(ChannelHex(ch.Red))},
         {Form.c2, Text(ChannelHex(ch.Green))},
         {Form.c3, Text(ChannelHex(ch.Blue))},
-        {Form.efull, code},
+        {Form.efull, Text(ColorCode(ch.Red, ch.Green, ch.Blue))},
     };
     for (const auto &[editor, expected] : editors) {
         if (auto failure = CheckEditor(editor, expected))

@@ -49,6 +49,9 @@ private:
     };
 
     void NoteLeftEditors();
+    std::optional<TFailure> CheckColors(const TColorChannels &ch) const;
+    std::optional<TFailure> CheckCaptions(const TColorChannels &ch) const;
+    std::optional<TFailure> CheckEditors(const TColorChannels &ch) const;
     std::optional<TFailure> CheckEditor(const QWidget *editor, const QString &expected) const;
     bool LeftAsAllowed(const QWidget *editor, const TLeft &left) const;
 
