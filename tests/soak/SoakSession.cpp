@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -375,8 +376,8 @@ void TSoakSession::AnswerDialog()
     }
 }
 
-// The one report allowed: a stepper clicked while its hex editor holds pasted text that is not
-// hex. Never an empty text: the click ends editing first, which refills an emptied editor.
+// The one report allowed: a click on a stepper while its own hex editor holds pasted text that is
+// not hex. Never an empty text: the click ends editing first, which refills an emptied editor.
 std::optional<TFailure> TSoakSession::CheckErrors(qsizetype before) const
 {
     const QStringList fresh = Fixture.Errors.mid(before);
@@ -394,9 +395,13 @@ std::optional<TFailure> TSoakSession::CheckErrors(qsizetype before) const
     } catch (const EConvertError &) {
     }
     const TfrmColors &form = *Fixture.Form;
-    const bool fromHexEditor = converted == form.c1->text() || converted == form.c2->text()
-        || converted == form.c3->text();
-    if (fresh.size() == 1 && match.hasMatch() && !converted.isEmpty() && fromHexEditor && !hex)
+    const std::pair<const QWidget *, const TEdit *> steppers[]
+        = {{form.u1, form.c1}, {form.u2, form.c2}, {form.u3, form.c3}};
+    const auto clicked = std::find_if(std::begin(steppers), std::end(steppers),
+                                      [this](const auto &pair) { return pair.first == LastHit; });
+    const bool fromItsEditor
+        = clicked != std::end(steppers) && converted == clicked->second->text();
+    if (fresh.size() == 1 && match.hasMatch() && !converted.isEmpty() && fromItsEditor && !hex)
         return std::nullopt;
     return TFailure {QStringLiteral("error report"), fresh.join(QStringLiteral(" | "))};
 }
