@@ -1,4 +1,5 @@
 #include "ColorListText.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "FormFixture.h"
 
@@ -36,18 +37,6 @@ namespace {
 const std::vector<std::string> ListToSave(1000, "#FFCC00");
 const QByteArray OldFile = "#800000\r\n#008000\r\n";
 constexpr rlim_t HalfWay = 4096;
-
-QByteArray Content(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray Binary()
 {

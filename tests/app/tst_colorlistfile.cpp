@@ -1,5 +1,6 @@
 #include "ColorListFile.h"
 #include "ColorListText.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 
 #include <QtTest>
@@ -11,18 +12,6 @@ constexpr const char *PrintDefaultPathVariable = "HUEVANE_TEST_PRINT_DEFAULT_LIS
 template<std::size_t N> QByteArray Bytes(const char (&text)[N])
 {
     return QByteArray(text, N - 1);
-}
-
-QByteArray Content(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArrayList ToByteArrays(const std::vector<std::string> &items)

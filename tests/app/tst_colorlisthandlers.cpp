@@ -1,4 +1,5 @@
 #include "ColorListText.h"
+#include "FileBytes.h"
 #include "FormFixture.h"
 
 #include <QFileDialog>
@@ -30,12 +31,6 @@ namespace {
 std::vector<std::string> Items(std::initializer_list<const char *> items)
 {
     return {items.begin(), items.end()};
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 QPoint RowCentre(TListBox *list, int row)
@@ -154,7 +149,7 @@ void TestColorListHandlers::loadAndSaveThroughTheDialogs()
     form.colorlist->Assign(Items({"#FF8000", "caf\xc3\xa9 au lait", ""}));
     AnswerFileDialog(dir.filePath("mine")); // the suffix is added
     QTest::mouseClick(form.btnSave, Qt::LeftButton);
-    QCOMPARE(FileBytes(path), QByteArray("#FF8000\r\ncaf\xc3\xa9 au lait\r\n\r\n"));
+    QCOMPARE(Content(path), QByteArray("#FF8000\r\ncaf\xc3\xa9 au lait\r\n\r\n"));
 
     form.colorlist->Assign(Items({"#000000"}));
     fixture.Pick(1, 2, 3);
