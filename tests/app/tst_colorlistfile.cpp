@@ -1,3 +1,4 @@
+#include "../core/ItemBytes.h"
 #include "ColorListFile.h"
 #include "ColorListText.h"
 #include "FileBytes.h"
@@ -8,19 +9,6 @@
 namespace {
 // Set in a copy of this test started through a symbolic link: it prints the path and ends.
 constexpr const char *PrintDefaultPathVariable = "HUEVANE_TEST_PRINT_DEFAULT_LIST_PATH";
-
-template<std::size_t N> QByteArray Bytes(const char (&text)[N])
-{
-    return QByteArray(text, N - 1);
-}
-
-QByteArrayList ToByteArrays(const std::vector<std::string> &items)
-{
-    QByteArrayList list;
-    for (const std::string &item : items)
-        list << QByteArray::fromStdString(item);
-    return list;
-}
 
 const QByteArrayList BuiltIn {"#800000", "#008000", "#000080", "#FFCC00",
                               "#FF0000", "#C0C0C0", "#FFFFFF", "#000000"};

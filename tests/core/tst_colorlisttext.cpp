@@ -1,22 +1,9 @@
 #include "ColorListText.h"
+#include "ItemBytes.h"
 
 #include <QtTest>
 
 namespace {
-// Literal bytes, embedded NULs included.
-template<std::size_t N> QByteArray Bytes(const char (&text)[N])
-{
-    return QByteArray(text, N - 1);
-}
-
-QByteArrayList ToByteArrays(const std::vector<std::string> &items)
-{
-    QByteArrayList list;
-    for (const std::string &item : items)
-        list << QByteArray::fromStdString(item);
-    return list;
-}
-
 std::vector<std::string> ToItems(const QByteArrayList &list)
 {
     std::vector<std::string> items;
