@@ -32,7 +32,7 @@ void TfrmColors::clrClick(QObject *)
     VelSafePalette1->setVisible(false);
     if (!sysclr)
         sysclr = new QColorDialog(this);
-    sysclr->setCurrentColor(ToQColor(clr->Color(), *clr));
+    sysclr->setCurrentColor(ResolveColor(clr->Color(), clr->palette()));
     if (sysclr->exec() == QDialog::Accepted)
         clrpick->setColor(FromQColor(sysclr->currentColor()));
 }

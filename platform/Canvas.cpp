@@ -3,27 +3,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <array>
-#include <utility>
-
-namespace {
-constexpr std::array<std::pair<TColor, QPalette::ColorRole>, 4> SystemColorRoles = {{
-    {clWindow, QPalette::Base},
-    {clWindowText, QPalette::Text},
-    {clHighlight, QPalette::Highlight},
-    {clHighlightText, QPalette::HighlightedText},
-}};
-} // namespace
-
-QColor ResolveColor(TColor color, const QPalette &palette)
-{
-    for (const auto &[systemColor, role] : SystemColorRoles) {
-        if (color == systemColor)
-            return palette.color(role);
-    }
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
 TFont::TFont(const QFont &font, TColor color) : QFont(font), Color(color) { }
 
 TCanvas::TCanvas(QPainter &painter, const QPalette &palette, const TFont &font)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Color.h"
+#include "SystemColors.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,16 +10,6 @@
 #include <QString>
 
 class QPainter;
-
-// System colors: packed colors with the top byte set. They name a role of the palette of the
-// widget being drawn and are resolved only when something is drawn with them.
-constexpr TColor clWindow = static_cast<TColor>(0xFF000005u);
-constexpr TColor clWindowText = static_cast<TColor>(0xFF000008u);
-constexpr TColor clHighlight = static_cast<TColor>(0xFF00000Du);
-constexpr TColor clHighlightText = static_cast<TColor>(0xFF00000Eu);
-
-// A plain color by its channel bytes, a system color by the palette.
-QColor ResolveColor(TColor color, const QPalette &palette);
 
 struct TBrush
 {

@@ -5,18 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-QColor ToQColor(TColor color, const QWidget &widget)
-{
-    if (color & 0xFF000000)
-        return widget.palette().color(QPalette::Button);
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-TColor FromQColor(const QColor &color)
-{
-    return RGB(color.red(), color.green(), color.blue());
-}
-
 TPanel::TPanel(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -35,7 +23,7 @@ void TPanel::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(this);
-        painter.fillRect(contentsRect(), ToQColor(m_color, *this));
+        painter.fillRect(contentsRect(), ResolveColor(m_color, palette()));
     }
     QFrame::paintEvent(event);
 }

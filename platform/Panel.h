@@ -1,13 +1,10 @@
 #pragma once
 
 #include "ClickTracker.h"
-#include "Color.h"
 #include "Events.h"
+#include "SystemColors.h"
 
 #include <QFrame>
-
-// System colors carry a set top byte, as in every packed color the window gets from its layout.
-constexpr TColor clBtnFace = TColor(0x8000000F);
 
 // A raised panel filled with Color, a packed color or a system color. Setting the color it
 // already has does nothing. OnClick: a left-button press and release inside the panel.
@@ -33,7 +30,3 @@ private:
     TColor m_color = clBtnFace;
     TClickTracker m_click;
 };
-
-// The on-screen color of a packed color or of a system color.
-QColor ToQColor(TColor color, const QWidget &widget);
-TColor FromQColor(const QColor &color);

@@ -26,7 +26,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter(this).fillRect(rect(), ToQColor(FColor, *this));
+        QPainter(this).fillRect(rect(), ResolveColor(FColor, palette()));
     }
 
 private:
@@ -123,7 +123,7 @@ void TestCaptureHandlers::pointerOverTheWindowHoldsThePicture()
 
     QCursor::setPos(form.mapToGlobal(QPoint(300, 10)));
     Solid->Fill(Gold);
-    QTRY_COMPARE(Solid->grab().toImage().pixelColor(5, 5), ToQColor(Gold, *Solid));
+    QTRY_COMPARE(Solid->grab().toImage().pixelColor(5, 5), ResolveColor(Gold, Solid->palette()));
     form.tcapTimer(form.tcap);
     QCOMPARE(PictureColor(*form.imcap, 66, 63), Blue);
 

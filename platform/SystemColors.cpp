@@ -1,0 +1,28 @@
+#include "SystemColors.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+constexpr std::array<std::pair<TColor, QPalette::ColorRole>, 5> SystemColorRoles = {{
+    {clBtnFace, QPalette::Button},
+    {clWindow, QPalette::Base},
+    {clWindowText, QPalette::Text},
+    {clHighlight, QPalette::Highlight},
+    {clHighlightText, QPalette::HighlightedText},
+}};
+} // namespace
+
+QColor ResolveColor(TColor color, const QPalette &palette)
+{
+    for (const auto &[systemColor, role] : SystemColorRoles) {
+        if (color == systemColor)
+            return palette.color(role);
+    }
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+TColor FromQColor(const QColor &color)
+{
+    return RGB(color.red(), color.green(), color.blue());
+}
