@@ -133,7 +133,7 @@ void TfrmColors::u1UpClick(QObject *Sender)
 void TfrmColors::StepChannel(QObject *Sender, int direction)
 {
     ClearActiveControl(frmColors);
-    const int step = clrpick->SafeColors() ? 51 : 1;
+    const int step = clrpick->SafeColors() ? SafeStep : 1;
     const TEdit *editor = Sender == u1 ? c1 : Sender == u2 ? c2 : c3;
     std::int32_t value = ParseHexText(editor->text());
     if (direction < 0 && value > 0)

@@ -61,9 +61,10 @@ void TfrmColors::colorlistClick2(QObject *)
     const std::optional<TColor> color = ItemColor(colorlist->Item(colorlist->ItemIndex()));
     if (!color)
         return;
-    CurRed = *color & 0xFF;
-    CurGreen = (*color >> 8) & 0xFF;
-    CurBlue = (*color >> 16) & 0xFF;
+    const TColorChannels channels = SplitRGB(*color);
+    CurRed = channels.Red;
+    CurGreen = channels.Green;
+    CurBlue = channels.Blue;
     UpdateColor();
 }
 

@@ -8,7 +8,7 @@
 void TfrmColors::cSafeClick(QObject *)
 {
     clrpick->setSafeColors(cSafe->isChecked());
-    const int increment = clrpick->SafeColors() ? 51 : 1;
+    const int increment = clrpick->SafeColors() ? SafeStep : 1;
     for (TSpinEdit *editor : {dr, dg, db})
         editor->setIncrement(increment);
     UpdateColor();

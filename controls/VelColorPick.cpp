@@ -68,12 +68,6 @@ void DrawLine(QImage &image, TPixel from, TPixel to, QRgb color)
 }
 } // namespace
 
-TChannel SafeChannel(TChannel value)
-{
-    // 64-bit so that values near the top of the range do not overflow when 26 is added.
-    return static_cast<TChannel>((static_cast<std::int64_t>(value) + 26) / 51 * 51);
-}
-
 TVelColorPick::TVelColorPick(QWidget *parent)
     : QWidget(parent), FBarBitmap(BarWidth, BandsHeight(), QImage::Format_RGB32)
 {
@@ -237,13 +231,6 @@ void TVelColorPick::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
     RunGuarded([&] { MouseUp(event->button(), event->modifiers(), point.x(), point.y()); });
-}
-
-TColorChannels TVelColorPick::SplitRGB(TColor color)
-{
-    const auto bits = static_cast<std::uint32_t>(color);
-    return {static_cast<TChannel>(bits & 0xFF), static_cast<TChannel>((bits >> 8) & 0xFF),
-            static_cast<TChannel>((bits >> 16) & 0xFF)};
 }
 
 TVelColorRange TVelColorPick::ReadChannel(TVelColorRange raw) const

@@ -8,10 +8,6 @@
 
 #include <cstdint>
 
-// Web-safe rounding of one channel to 0, 51, 102, 153, 204 or 255. The constant is 26, not 25:
-// each boundary lies one below the midpoint, so 25 goes up to 51. Not clamped outside 0..255.
-TChannel SafeChannel(TChannel value);
-
 // One channel of the picker.
 using TVelColorRange = std::uint8_t;
 
@@ -81,8 +77,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    static TColorChannels SplitRGB(TColor color);
-
     TVelColorRange ReadChannel(TVelColorRange raw) const;
     void SetRawChannel(TVelColorRange &channel, TVelColorRange value);
     void SetBandChannel(int band, int x);

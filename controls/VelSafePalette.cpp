@@ -1,15 +1,13 @@
 #include "VelSafePalette.h"
 
 #include "ErrorReport.h"
+#include "QtColors.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <array>
-
 namespace {
-constexpr std::array<int, 6> SafeLevels {0, 51, 102, 153, 204, 255};
-constexpr int Levels = int(SafeLevels.size());
+constexpr int Levels = 255 / SafeStep + 1;
 constexpr int CellCount = Levels * Levels * Levels;
 constexpr int GridColumns = 18;
 constexpr int GridRows = CellCount / GridColumns;
@@ -22,21 +20,11 @@ const TColor GridColor = RGB(0, 0, 1);
 // grid line included, so no neighbouring cell drawn later covers any of it.
 constexpr int FrameWidth = 2;
 
-QRgb ToRgb(TColor color)
-{
-    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-TColor ToColor(QRgb pixel)
-{
-    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
-}
-
 // Color n + 1 of the 216: red changes slowest, blue fastest.
 TColor SafeColor(int index)
 {
-    return RGB(SafeLevels[index / (Levels * Levels)], SafeLevels[index / Levels % Levels],
-               SafeLevels[index % Levels]);
+    return RGB(index / (Levels * Levels) * SafeStep, index / Levels % Levels * SafeStep,
+               index % Levels * SafeStep);
 }
 } // namespace
 
@@ -64,7 +52,7 @@ QSize TVelSafePalette::sizeHint() const
 
 void TVelSafePalette::Paint()
 {
-    FPicture.fill(ToRgb(GridColor));
+    FPicture.fill(ToQRgb(GridColor));
     QPainter canvas(&FPicture);
     for (int index = 0; index < CellCount; ++index) {
         const QRect cell(index % GridColumns * CellSize, index / GridColumns * CellSize, CellSize,
@@ -75,7 +63,7 @@ void TVelSafePalette::Paint()
             canvas.fillRect(cell, Qt::white);
             inset = FrameWidth;
         }
-        canvas.fillRect(cell.adjusted(inset, inset, -inset, -inset), ToRgb(color));
+        canvas.fillRect(cell.adjusted(inset, inset, -inset, -inset), ToQRgb(color));
     }
 }
 
@@ -84,7 +72,7 @@ void TVelSafePalette::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
     // Beyond the grid of a control made larger nothing is drawn, so nothing can be taken.
     if (!FPicture.valid(X, Y))
         return;
-    const TColor color = ToColor(FPicture.pixel(X, Y));
+    const TColor color = FromQRgb(FPicture.pixel(X, Y));
     if (color == GridColor)
         return;
     // Stored without a repaint: the frame stays where it was until the next one.

@@ -1,10 +1,24 @@
 #include "Color.h"
 
+#include <cstdint>
 #include <cstdio>
 
 TColor RGB(TChannel red, TChannel green, TChannel blue)
 {
     return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
+}
+
+TColorChannels SplitRGB(TColor color)
+{
+    const auto bits = static_cast<std::uint32_t>(color);
+    return {static_cast<TChannel>(bits & 0xFF), static_cast<TChannel>((bits >> 8) & 0xFF),
+            static_cast<TChannel>((bits >> 16) & 0xFF)};
+}
+
+TChannel SafeChannel(TChannel value)
+{
+    // 64-bit so that values near the top of the range do not overflow when 26 is added.
+    return static_cast<TChannel>((static_cast<std::int64_t>(value) + 26) / SafeStep * SafeStep);
 }
 
 std::string ChannelHex(TChannel value)

@@ -19,10 +19,5 @@ QColor ResolveColor(TColor color, const QPalette &palette)
         if (color == systemColor)
             return palette.color(role);
     }
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-TColor FromQColor(const QColor &color)
-{
-    return RGB(color.red(), color.green(), color.blue());
+    return QColor(ToQRgb(color));
 }

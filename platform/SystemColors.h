@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Color.h"
+#include "QtColors.h"
 
-#include <QColor>
 #include <QPalette>
 
 // System colors: packed colors with the top byte set. They name a role of the palette of the
@@ -15,4 +15,3 @@ constexpr TColor clHighlightText = static_cast<TColor>(0xFF00000Eu);
 
 // A plain color by its channel bytes, a system color by the palette.
 QColor ResolveColor(TColor color, const QPalette &palette);
-TColor FromQColor(const QColor &color);

@@ -1,6 +1,5 @@
 #include "Color.h"
 #include "Rounding.h"
-#include "VelColorPick.h"
 
 #include <QtTest>
 
@@ -65,6 +64,10 @@ void TestColor::rgb()
     QFETCH(int, blue);
     QFETCH(int, packed);
     QCOMPARE(RGB(red, green, blue), packed);
+    // SplitRGB undoes it, whatever the top byte holds.
+    const TColorChannels bytes {red & 0xFF, green & 0xFF, blue & 0xFF};
+    QCOMPARE(SplitRGB(packed), bytes);
+    QCOMPARE(SplitRGB(packed | static_cast<TColor>(0xFF000000u)), bytes);
 }
 
 void TestColor::channelHex_data()

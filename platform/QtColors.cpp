@@ -1,0 +1,17 @@
+#include "QtColors.h"
+
+QRgb ToQRgb(TColor color)
+{
+    const TColorChannels channels = SplitRGB(color);
+    return qRgb(channels.Red, channels.Green, channels.Blue);
+}
+
+TColor FromQRgb(QRgb pixel)
+{
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+TColor FromQColor(const QColor &color)
+{
+    return FromQRgb(color.rgb());
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Color.h"
+
+#include <QColor>
+#include <QRgb>
+
+// The one conversion between plain packed colors and Qt's colors. System colors need a palette
+// (SystemColors.h).
+QRgb ToQRgb(TColor color);
+// Alpha is dropped.
+TColor FromQRgb(QRgb pixel);
+TColor FromQColor(const QColor &color);
