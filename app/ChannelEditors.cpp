@@ -17,6 +17,17 @@ bool IsHexChar(QChar key)
     return key.unicode() < 128 && IsHexDigit(char(key.unicode()));
 }
 
+// Keeps Backspace, and a digit of the editor's kind while the text is shorter than width or typing
+// replaces a selection; drops every other character.
+void FilterChannelKey(QChar &Key, const TEdit &editor, bool (*isDigit)(QChar), int width)
+{
+    if (Key == QChar(BackspaceChar))
+        return;
+    if (isDigit(Key) && (editor.text().size() < width || editor.SelLength() != 0))
+        return;
+    Key = QChar();
+}
+
 std::int32_t ParseHexText(const QString &text)
 {
     return ParseHex(text.toStdString());
@@ -31,48 +42,44 @@ qsizetype LongestTripletThatMatters(const QString &text)
 }
 } // namespace
 
-TChannel &TfrmColors::ChannelOf(QObject *Sender) const
+const TfrmColors::TChannelRow &TfrmColors::RowOf(QObject *Sender) const
 {
-    if (Sender == dr || Sender == c1 || Sender == u1)
-        return CurRed;
-    if (Sender == dg || Sender == c2 || Sender == u2)
-        return CurGreen;
-    return CurBlue;
+    for (const TChannelRow &row : ChannelRows) {
+        if (Sender == row.Decimal || Sender == row.Hex || Sender == row.Stepper)
+            return row;
+    }
+    return ChannelRows.back(); // only the rows' own controls call in
 }
 
 // Three digits at most, unless typing replaces a selection. Signs, separators and control
 // characters other than Backspace are dropped silently; the editor itself has beeped at letters.
 void TfrmColors::drKeyPress(QObject *Sender, QChar &Key)
 {
-    if (Key == QChar(BackspaceChar))
-        return;
-    const auto *editor = static_cast<TSpinEdit *>(Sender);
-    if (IsDecimalDigit(Key) && (editor->text().size() <= 2 || editor->SelLength() != 0))
-        return;
-    Key = QChar();
+    FilterChannelKey(Key, *static_cast<TEdit *>(Sender), IsDecimalDigit, 3);
 }
 
-void TfrmColors::TakeDecimal(TSpinEdit *editor, TChannel &channel)
+void TfrmColors::TakeDecimal(QObject *Sender)
 {
-    if (editor->text().isEmpty())
+    const TChannelRow &row = RowOf(Sender);
+    if (row.Decimal->text().isEmpty())
         return;
-    channel = editor->Value();
+    *row.Channel = row.Decimal->Value();
     UpdateColor();
 }
 
-void TfrmColors::drChange(QObject *)
+void TfrmColors::drChange(QObject *Sender)
 {
-    TakeDecimal(dr, CurRed);
+    TakeDecimal(Sender);
 }
 
-void TfrmColors::dgChange(QObject *)
+void TfrmColors::dgChange(QObject *Sender)
 {
-    TakeDecimal(dg, CurGreen);
+    TakeDecimal(Sender);
 }
 
-void TfrmColors::dbChange(QObject *)
+void TfrmColors::dbChange(QObject *Sender)
 {
-    TakeDecimal(db, CurBlue);
+    TakeDecimal(Sender);
 }
 
 // Leaving a decimal editor brings its text into range, and to a web-safe level in web-safe mode.
@@ -88,12 +95,7 @@ void TfrmColors::MyLeave(QObject *Sender)
 // Two hex digits at most, unless typing replaces a selection; everything else is dropped.
 void TfrmColors::c1KeyPress(QObject *Sender, QChar &Key)
 {
-    if (Key == QChar(BackspaceChar))
-        return;
-    const auto *editor = static_cast<TEdit *>(Sender);
-    if (IsHexChar(Key) && (editor->text().size() <= 1 || editor->SelLength() != 0))
-        return;
-    Key = QChar();
+    FilterChannelKey(Key, *static_cast<TEdit *>(Sender), IsHexChar, 2);
 }
 
 void TfrmColors::c1Change(QObject *Sender)
@@ -107,7 +109,7 @@ void TfrmColors::c1Change(QObject *Sender)
     } catch (const EConvertError &) {
         value = 0;
     }
-    ChannelOf(Sender) = value;
+    *RowOf(Sender).Channel = value;
     UpdateColor();
 }
 
@@ -134,13 +136,13 @@ void TfrmColors::StepChannel(QObject *Sender, int direction)
 {
     ClearActiveControl(frmColors);
     const int step = clrpick->SafeColors() ? SafeStep : 1;
-    const TEdit *editor = Sender == u1 ? c1 : Sender == u2 ? c2 : c3;
-    std::int32_t value = ParseHexText(editor->text());
+    const TChannelRow &row = RowOf(Sender);
+    std::int32_t value = ParseHexText(row.Hex->text());
     if (direction < 0 && value > 0)
         value = std::max(value - step, 0);
     else if (direction > 0 && value < 255)
         value = std::min(value + step, 255);
-    ChannelOf(Sender) = value;
+    *row.Channel = value;
     UpdateColor();
 }
 

@@ -27,6 +27,9 @@ TfrmColors::TfrmColors(QWidget *parent)
     frmColors = this;
     setFont(LayoutFont());
     setupUi(this);
+    ChannelRows = {{{dr, c1, u1, &CurRed, &TfrmColors::drChange},
+                    {dg, c2, u2, &CurGreen, &TfrmColors::dgChange},
+                    {db, c3, u3, &CurBlue, &TfrmColors::dbChange}}};
     move(139, 138);
     setWindowIcon(QIcon(QStringLiteral(":/huevane.png")));
 

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+
 class QColorDialog;
 class QPainter;
 class QFileDialog;
@@ -97,9 +99,21 @@ private:
     void UpdateColor();
     TColorChannels SplitColor(TColor color) const;
 
-    TChannel &ChannelOf(QObject *Sender) const;
-    void TakeDecimal(TSpinEdit *editor, TChannel &channel);
+    // The editors of one channel and the channel they edit.
+    struct TChannelRow
+    {
+        TSpinEdit *Decimal = nullptr;
+        TEdit *Hex = nullptr;
+        TSpinButton *Stepper = nullptr;
+        TChannel *Channel = nullptr;
+        void (TfrmColors::*DecimalChange)(QObject *Sender) = nullptr;
+    };
+    const TChannelRow &RowOf(QObject *Sender) const;
+    void TakeDecimal(QObject *Sender);
     void StepChannel(QObject *Sender, int direction);
+
+    // Red, green, blue: the order in which the refresh writes each kind of editor.
+    std::array<TChannelRow, 3> ChannelRows;
 
     // The banner's timer, stopped while nobody can see the window, runs again once it is seen.
     void BannerFollowExposure(bool exposed);

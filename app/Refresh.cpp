@@ -36,18 +36,14 @@ void TfrmColors::UpdateColor()
     lsmile->setVisible(clr->Color() == webclr->Color());
 
     // An editor with the focus belongs to the user: its text is not overwritten.
-    if (ActiveControl(this) != dr)
-        dr->setValue(CurRed);
-    if (ActiveControl(this) != dg)
-        dg->setValue(CurGreen);
-    if (ActiveControl(this) != db)
-        db->setValue(CurBlue);
-    if (ActiveControl(this) != c1)
-        c1->setText(Text(ChannelHex(CurRed)));
-    if (ActiveControl(this) != c2)
-        c2->setText(Text(ChannelHex(CurGreen)));
-    if (ActiveControl(this) != c3)
-        c3->setText(Text(ChannelHex(CurBlue)));
+    for (const TChannelRow &row : ChannelRows) {
+        if (ActiveControl(this) != row.Decimal)
+            row.Decimal->setValue(*row.Channel);
+    }
+    for (const TChannelRow &row : ChannelRows) {
+        if (ActiveControl(this) != row.Hex)
+            row.Hex->setText(Text(ChannelHex(*row.Channel)));
+    }
 
     btnCc->setText(Text(ColorCode(CurRed, CurGreen, CurBlue)));
     efull->setText(btnCc->text());

@@ -27,21 +27,15 @@ void TfrmColors::Wire()
     clrpick->OnChange = Handler(this, &TfrmColors::clrpickChange);
     clrpick->OnMouseDown = Handler(this, &TfrmColors::clrpickMouseDown);
 
-    dr->OnChange = Handler(this, &TfrmColors::drChange);
-    dg->OnChange = Handler(this, &TfrmColors::dgChange);
-    db->OnChange = Handler(this, &TfrmColors::dbChange);
-    for (TSpinEdit *editor : {dr, dg, db}) {
-        editor->OnExit = Handler(this, &TfrmColors::MyLeave);
-        editor->OnKeyPress = Handler(this, &TfrmColors::drKeyPress);
-    }
-    for (TEdit *editor : {c1, c2, c3}) {
-        editor->OnChange = Handler(this, &TfrmColors::c1Change);
-        editor->OnExit = Handler(this, &TfrmColors::c1Exit);
-        editor->OnKeyPress = Handler(this, &TfrmColors::c1KeyPress);
-    }
-    for (TSpinButton *stepper : {u1, u2, u3}) {
-        stepper->OnDownClick = Handler(this, &TfrmColors::u1DownClick);
-        stepper->OnUpClick = Handler(this, &TfrmColors::u1UpClick);
+    for (const TChannelRow &row : ChannelRows) {
+        row.Decimal->OnChange = Handler(this, row.DecimalChange);
+        row.Decimal->OnExit = Handler(this, &TfrmColors::MyLeave);
+        row.Decimal->OnKeyPress = Handler(this, &TfrmColors::drKeyPress);
+        row.Hex->OnChange = Handler(this, &TfrmColors::c1Change);
+        row.Hex->OnExit = Handler(this, &TfrmColors::c1Exit);
+        row.Hex->OnKeyPress = Handler(this, &TfrmColors::c1KeyPress);
+        row.Stepper->OnDownClick = Handler(this, &TfrmColors::u1DownClick);
+        row.Stepper->OnUpClick = Handler(this, &TfrmColors::u1UpClick);
     }
     efull->OnChange = Handler(this, &TfrmColors::efullChange);
 
