@@ -70,5 +70,5 @@ void CaptureTick(TScreen &screen, const QRect &windowFrame, int zoom, TImage &im
     const QImage pixels = screen.Grab(source);
     if (pixels.isNull())
         return;
-    StretchOnto(pixels, image.Picture());
+    StretchOnto(pixels, image.PictureToDrawOn());
 }

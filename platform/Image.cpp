@@ -21,12 +21,19 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
     setMouseTracking(true); // moves arrive without a button held
 }
 
-QImage &TImage::Picture()
+const QImage &TImage::Picture()
 {
     if (FPicture.isNull()) {
         FPicture = QImage(size(), QImage::Format_RGB32);
         FPicture.fill(Qt::white);
+        update();
     }
+    return FPicture;
+}
+
+QImage &TImage::PictureToDrawOn()
+{
+    Picture();
     update();
     return FPicture;
 }

@@ -22,8 +22,10 @@ public:
     explicit TImage(QWidget *parent = nullptr);
 
     // The picture, created filled white at the control's size the first time it is drawn on or
-    // read. The caller may draw on it; the control shows the result at its next paint.
-    QImage &Picture();
+    // read; the control shows it from then on. Reading it later repaints nothing.
+    const QImage &Picture();
+    // The picture to draw on; the control shows the result at its next paint.
+    QImage &PictureToDrawOn();
     bool HasPicture() const { return !FPicture.isNull(); }
 
     // Free for the owner's own state; the control never reads it.

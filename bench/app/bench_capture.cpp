@@ -57,7 +57,7 @@ int main(int argc, char **argv)
         form.czoom->setCurrentIndex(zoom - 1);
         const QRect area = CaptureSource(form.CaptureScreen.PointerPos(), form.imcap->size(), zoom,
                                          form.CaptureScreen.PrimaryDisplaySize());
-        form.imcap->Picture().fill(Unseen);
+        form.imcap->PictureToDrawOn().fill(Unseen);
         Measure(form, area); // warm-up
         const TTickTimes times = Measure(form, area);
         copied = copied && form.imcap->Picture().pixel(0, 0) != Unseen;

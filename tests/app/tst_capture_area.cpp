@@ -186,7 +186,7 @@ void TestCaptureArea::failedGrabKeepsPicture()
     QCOMPARE(screen.Grabs.size(), 1);
     QVERIFY(!image.HasPicture());
 
-    image.Picture().fill(qRgb(10, 20, 30));
+    image.PictureToDrawOn().fill(qRgb(10, 20, 30));
     CaptureTick(screen, QRect(), 1, image);
     QCOMPARE(screen.Grabs.size(), 2);
     const QImage &picture = image.Picture();

@@ -1,3 +1,4 @@
+#include "../controls/PaintCounter.h"
 #include "FormFixture.h"
 
 #include <QPainter>
@@ -99,10 +100,19 @@ void TestCaptureHandlers::liveCopyFreezeHoverAndPick()
     QVERIFY(!form.tcap->isActive());
     QCOMPARE(form.imcap->Tag, 2);
 
-    QTest::mouseMove(form.imcap, QPoint(40, 50));
+    // The preview only reads the picture: a series of moves repaints nothing of the image.
+    QTest::qWait(100); // the last tick's repaint
+    TPaintCounter paints(form.imcap);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(form.imcap, QPoint(step * 4, step * 5));
+    QTest::qWait(100);
+    QCOMPARE(paints.Paints, 0);
     QCOMPARE(form.ptmp->Color(), Blue);
     QCOMPARE(form.imcap->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(form.btnCc->text(), "#000000"); // previewing picks nothing
+    QCursor::setPos(SolidGeometry.center());
+    form.tcapTimer(form.tcap); // a tick draws, and that is shown
+    QTRY_COMPARE(paints.Paints, 1);
 
     QTest::mouseClick(form.imcap, Qt::RightButton, {}, QPoint(40, 50));
     QCOMPARE(Current(), (TColorChannels {0x33, 0x66, 0xCC}));

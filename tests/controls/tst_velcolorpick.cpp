@@ -1,4 +1,5 @@
 #include "ErrorReport.h"
+#include "PaintCounter.h"
 #include "VelColorPick.h"
 
 #include <QtTest>
@@ -37,22 +38,6 @@ QString Channels(const TVelColorPick &picker)
 {
     return QStringLiteral("%1,%2,%3").arg(picker.Red()).arg(picker.Green()).arg(picker.Blue());
 }
-
-// Counts the paint events a widget receives, so that a test knows a screen update happened.
-class TPaintCounter : public QObject
-{
-public:
-    explicit TPaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++Paints;
-        return false;
-    }
-};
 
 // A picker shown inside a larger window, so that the mouse can leave it and stay in the window.
 // It is 320 x 80, wider and taller than its bands, and records its events in Log.

@@ -67,7 +67,7 @@ void TestImage::showsNothingBeforeFirstUse()
 void TestImage::pictureIsWhiteAtFirstUse()
 {
     TFixture fixture;
-    const QImage &picture = fixture.Image->Picture();
+    const QImage &picture = fixture.Image->PictureToDrawOn();
     QVERIFY(fixture.Image->HasPicture());
     QCOMPARE(picture.size(), PictureSize);
     for (int y = 0; y < picture.height(); ++y)
@@ -78,7 +78,7 @@ void TestImage::pictureIsWhiteAtFirstUse()
 void TestImage::showsPictureUnscaledAtTopLeft()
 {
     TFixture fixture;
-    QImage &picture = fixture.Image->Picture();
+    QImage &picture = fixture.Image->PictureToDrawOn();
     picture.setPixel(0, 0, qRgb(1, 2, 3));
     picture.setPixel(132, 125, qRgb(4, 5, 6));
     picture.setPixel(70, 40, qRgb(7, 8, 9));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QEvent>
+#include <QWidget>
+
+// Counts the paint events a widget receives, so that a test knows a screen update happened.
+class TPaintCounter : public QObject
+{
+public:
+    explicit TPaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
