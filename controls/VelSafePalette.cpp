@@ -52,6 +52,7 @@ QSize TVelSafePalette::sizeHint() const
 
 void TVelSafePalette::Paint()
 {
+    FPictureColor = FColor;
     FPicture.fill(ToQRgb(GridColor));
     QPainter canvas(&FPicture);
     for (int index = 0; index < CellCount; ++index) {
@@ -82,6 +83,10 @@ void TVelSafePalette::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
 
 void TVelSafePalette::paintEvent(QPaintEvent *)
 {
+    // A repaint the platform asks for (show, expose, resize) draws the stored state, so the next
+    // showing after a press frames the cell it took.
+    if (FPictureColor != FColor)
+        Paint();
     QPainter(this).drawImage(0, 0, FPicture);
 }
 

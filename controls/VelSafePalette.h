@@ -39,4 +39,6 @@ private:
     TColor FColor = 0;
     // What the control shows, and what a press reads its color from.
     QImage FPicture;
+    // The color whose cell FPicture frames: a press stores a color without drawing it.
+    TColor FPictureColor = 0;
 };

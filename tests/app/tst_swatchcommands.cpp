@@ -53,6 +53,7 @@ private slots:
     void palettePick();
     void pickOfTheCurrentCellOnlyHides();
     void paletteMarkFollowsTheColor();
+    void paletteShownAgainFramesThePickedCell();
     void colorDialog_data();
     void colorDialog();
 };
@@ -286,6 +287,33 @@ void TestSwatchCommands::paletteMarkFollowsTheColor()
     QVERIFY(form.VelSafePalette1->isVisible());
     QCOMPARE(form.VelSafePalette1->Color(), RGB(51, 102, 153));
     QCOMPARE(form.VelSafePalette1->Color(), form.webclr->Color());
+}
+
+// The pick stores the cell's color without drawing it; showing the palette again must draw it.
+void TestSwatchCommands::paletteShownAgainFramesThePickedCell()
+{
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    TVelSafePalette *palette = form.VelSafePalette1;
+    const TColorChannels first {51, 153, 204};
+    const TColorChannels picked {153, 51, 153};
+    // The frame covers the cell's two outermost rings, the inner one otherwise the cell's color.
+    const auto framed = [palette](const TColorChannels &cell) {
+        const QPoint ring = CellOf(cell) - QPoint(4, 4);
+        return palette->grab().toImage().pixel(ring) == qRgb(255, 255, 255);
+    };
+    FormFixture::PasteInto(form.efull, QStringLiteral("#3399CC"));
+    FormFixture::Click(form.webclr);
+    QVERIFY(framed(first));
+    QVERIFY(!framed(picked));
+
+    FormFixture::Click(palette, CellOf(picked));
+    QVERIFY(palette->isHidden());
+    FormFixture::Click(form.webclr);
+    QVERIFY(palette->isVisible());
+    QVERIFY(framed(picked));
+    QVERIFY(!framed(first));
 }
 
 void TestSwatchCommands::colorDialog_data()
