@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +16,32 @@
 
 namespace {
 constexpr const char *InsertRefused = "Unable to insert a line";
+
+// The list box's classic focus rectangle: every other pixel of the rectangle's outermost ring
+// inverted, and nothing inside it touched, so that a row's swatch keeps its exact color. Styles
+// draw their own focus frames, some of them filled with a translucent color.
+void DrawFocusRect(QPainter &painter, const QRect &rect)
+{
+    QPolygon dots;
+    const auto dot = [&dots](int x, int y) {
+        if ((x + y) % 2 == 0)
+            dots << QPoint(x, y);
+    };
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        dot(x, rect.top());
+        dot(x, rect.bottom());
+    }
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+        dot(rect.left(), y);
+        dot(rect.right(), y);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawPoints(dots);
+    painter.restore();
+}
 } // namespace
 
 // The items as bytes; Qt sees them as UTF-8 text.
@@ -367,17 +392,6 @@ void TListBox::DrawRow(QPainter &painter, int index, const QRect &rect, TOwnerDr
     }
     if (state.Focused)
         DrawFocusRect(painter, rect);
-}
-
-void TListBox::DrawFocusRect(QPainter &painter, const QRect &rect)
-{
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect;
-    // Styles that show focus only after keyboard use would otherwise draw nothing.
-    option.state |= QStyle::State_KeyboardFocusChange;
-    option.backgroundColor = palette().color(QPalette::Base);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 TCanvas TListBox::PreparedCanvas(QPainter &painter) const

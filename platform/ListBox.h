@@ -97,7 +97,6 @@ private:
     QRect RowRect(int row) const;
     void RowsChanged();
     void DrawRow(QPainter &painter, int index, const QRect &rect, TOwnerDrawState state);
-    void DrawFocusRect(QPainter &painter, const QRect &rect);
     TCanvas PreparedCanvas(QPainter &painter) const;
     void RaiseClickIfMoved(int indexBefore);
     void CheckIndex(int index) const;

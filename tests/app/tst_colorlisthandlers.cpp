@@ -20,6 +20,7 @@ private slots:
     void loadAndSaveThroughTheDialogs();
     void failedLoadKeepsTheList();
     void cancelledDialogsChangeNothing();
+    void focusRectangleLeavesTheRowAlone();
 
 private:
     // Answers the next modal file dialog: chooses path, or cancels when it is empty.
@@ -36,6 +37,34 @@ std::vector<std::string> Items(std::initializer_list<const char *> items)
 QPoint RowCentre(TListBox *list, int row)
 {
     return list->visualRect(list->model()->index(row, 0)).center();
+}
+
+// The pixels of a row as the list shows them now.
+QImage RowPixels(TListBox *list, int row)
+{
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    return list->viewport()->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the outermost ring of shown differs from plain in every other pixel along each edge,
+// each of them inverted: the list box's dotted focus rectangle.
+bool DottedInvertedRing(const QImage &shown, const QImage &plain)
+{
+    const int right = shown.width() - 1;
+    const int bottom = shown.height() - 1;
+    const auto edge = [&](QPoint from, QPoint step, int length) {
+        for (int i = 0; i < length; ++i) {
+            const QPoint at = from + i * step;
+            const bool changed = shown.pixel(at) != plain.pixel(at);
+            if (changed && shown.pixel(at) != (plain.pixel(at) ^ 0x00FFFFFF))
+                return false;
+            if (i > 0 && changed == (shown.pixel(at - step) != plain.pixel(at - step)))
+                return false;
+        }
+        return true;
+    };
+    return edge({0, 0}, {1, 0}, right + 1) && edge({0, bottom}, {1, 0}, right + 1)
+        && edge({0, 0}, {0, 1}, bottom + 1) && edge({right, 0}, {0, 1}, bottom + 1);
 }
 } // namespace
 
@@ -191,6 +220,41 @@ void TestColorListHandlers::cancelledDialogsChangeNothing()
     QCOMPARE(form.colorlist->Items(), Items({"#111111"}));
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(fixture.Errors.isEmpty());
+}
+
+// Every swatch shows its exact color: the focus rectangle only inverts every other pixel of the
+// row's outermost ring, and nothing inside it changes with the row's state.
+void TestColorListHandlers::focusRectangleLeavesTheRowAlone()
+{
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    TListBox *list = form.colorlist;
+    const QImage plain = RowPixels(list, 2); // #000080 in a list without the focus
+    const QRect inside = plain.rect().adjusted(1, 1, -1, -1);
+
+    // As a user meets it: a click on the row above and the Delete key move the focus onto it.
+    FormFixture::Click(list->viewport(), RowCentre(list, 1));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(list->Item(1), "#000080");
+    QCOMPARE(list->ItemIndex(), -1);
+    QVERIFY(list->hasFocus());
+    const QImage focused = RowPixels(list, 1);
+    QCOMPARE(focused.copy(inside), plain.copy(inside));
+    QVERIFY(focused != plain);
+    QVERIFY(DottedInvertedRing(focused, plain));
+
+    FormFixture::Click(list->viewport(), RowCentre(list, 1));
+    QCOMPARE(list->ItemIndex(), 1);
+    QCOMPARE(RowPixels(list, 1), focused); // focused and selected
+
+    QTest::mouseMove(list->viewport(), RowCentre(list, 1) + QPoint(30, 0));
+    QCOMPARE(RowPixels(list, 1), focused); // and under the pointer
+
+    fixture.Focus(form.efull);
+    QVERIFY(!list->hasFocus());
+    QCOMPARE(list->ItemIndex(), 1);
+    QCOMPARE(RowPixels(list, 1), plain); // selected only
 }
 
 QTEST_MAIN(TestColorListHandlers)
