@@ -4,6 +4,8 @@
 #include "ColorListFile.h"
 #include "ColorListText.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 
 namespace {
@@ -17,6 +19,16 @@ QFileDialog *ColorListDialog(QWidget *owner, QFileDialog::AcceptMode mode, const
     dialog->setNameFilters({QStringLiteral("Color list (*.clr)"), QStringLiteral("Any file (*)")});
     dialog->setDefaultSuffix(QStringLiteral("clr"));
     dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    // The name box's completion list is a window of its own, which hiding the dialog leaves up.
+    // Return pressed while it is up reaches the box, which accepts the dialog, and the completer
+    // keeps the list, as the hidden box still holds the focus. Left up, the list would swallow
+    // the next click on the main window.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (QCompleter *completer : dialog->findChildren<QCompleter *>()) {
+            if (QAbstractItemView *list = completer->popup())
+                list->hide();
+        }
+    });
     return dialog;
 }
 

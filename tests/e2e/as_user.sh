@@ -9,89 +9,15 @@ set -euo pipefail
 [[ $# -eq 2 ]] || { echo "usage: $0 <huevane executable> <banner link>" >&2; exit 2; }
 program=$1
 banner_link=$2
-: "${DISPLAY:?needs an X server of its own, e.g. under run-under-xvfb}"
-for tool in xdotool xclip import xsetroot xprop; do
-    command -v "$tool" >/dev/null || { echo "no $tool: run scripts/install-deps" >&2; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/huevane-e2e.XXXXXX")
-app_pid=
-holder_pid=
-kept=no
-finish() {
-    local status=$? pid
-    set +e # the program ends by the signal: its status is not the test's
-    for pid in $app_pid $holder_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    [[ $kept == yes ]] || rm -rf "$work"
-    exit "$status"
-}
-trap finish EXIT
-
-step() { printf '== %s\n' "$*"; }
-
-# Leaves the evidence in the temporary folder and says where it is.
-fail() {
-    printf 'FAIL: %s\n' "$*"
-    kept=yes
-    import -window root "$work/failure.png" 2>/dev/null || true
-    echo "Visible windows:"
-    for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        printf '  %s "%s"\n' "$window" "$(xdotool getwindowname "$window" 2>/dev/null)"
-    done
-    echo "Program output:"
-    sed 's/^/  /' "$work/huevane.log" 2>/dev/null || true
-    echo "Screenshot and files kept in $work"
-    exit 1
-}
-
-# wait_for SECONDS DESCRIPTION CONDITION...: polls the condition until it holds. Conditions leave
-# what they saw in $seen, for the message.
-seen=
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    while true; do
-        if "$@"; then return 0; fi
-        if [[ -n $app_pid ]] && ! kill -0 "$app_pid" 2>/dev/null; then
-            wait "$app_pid" && status=0 || status=$?
-            app_pid=
-            fail "the program ended (status $status) while waiting for $what"
-        fi
-        ((SECONDS < deadline)) || fail "no $what within ${seconds}s; last seen: '$seen'"
-        sleep 0.1
-    done
-}
-# holds_for SECONDS DESCRIPTION CONDITION...: the condition stays true for the whole period.
-holds_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local until=$((SECONDS + seconds))
-    while ((SECONDS < until)); do
-        "$@" || fail "$what changed; seen: '$seen'"
-        sleep 0.1
-    done
-}
-reply=15 # seconds allowed for anything the program does in answer to one input
+source "$(dirname "$0")/driving.sh"
 
 # --- What the user sees, read from the screen and the clipboard -------------------------------
 
-screen_pixel() { # X Y on the screen -> RRGGBB
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
-}
 background_is() { # RRGGBB: sets the screen's background and reads it back at the top-left corner
     xsetroot -solid "#$1"
     seen=$(screen_pixel 0 0)
     [[ $seen == "$1" ]]
 }
-pixel_is() { # X Y RRGGBB, window coordinates
-    seen=$(screen_pixel $((win_x + $1)) $((win_y + $2)))
-    [[ $seen == "$3" ]]
-}
-pixel_is_not() { ! pixel_is "$@"; }
 # Whether a rectangle of the window holds a dark pixel, such as a black character.
 has_dark_pixel() { # X Y WIDTH HEIGHT, window coordinates
     seen=$(import -window root -crop "$3x$4+$((win_x + $1))+$((win_y + $2))" -depth 8 txt:- \
@@ -109,11 +35,6 @@ set_clipboard() {
     printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1
     wait_for "$reply" "clipboard text '$1' set" clipboard_is "$1"
 }
-visible_window() { # exact title -> id in $seen
-    seen=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || seen=
-    [[ -n $seen ]]
-}
-no_visible_window() { ! visible_window "$1"; }
 # The default error report: a dialog titled with the program's name. Popups carry that title too.
 error_report_shown() {
     local id
@@ -133,7 +54,6 @@ file_holds() { # PATH EXPECTED-BYTES-FILE
 
 # --- What the user does, at points of the window ----------------------------------------------
 
-click_at() { xdotool mousemove $((win_x + $1)) $((win_y + $2)) click 1; }
 # Clicks into an editor, selects its whole text with keys that are no characters, types.
 retype() { # X Y TEXT
     click_at "$1" "$2"
@@ -160,12 +80,11 @@ type_into_dialog() { # TITLE PATH
     xdotool key Return
     wait_for "$reply" "\"$1\" dialog closed" no_visible_window "$1"
 }
+# The name box's list of completions, when one was showing, must have gone with the dialog: left
+# open, it would swallow the next click.
 choose_file() { # TITLE PATH
     type_into_dialog "$1" "$2"
-    # With no window manager nothing activates the main window again, and the name box's list of
-    # completions, when one was showing, stays open until the next click, which it swallows.
-    click_at "${empty_spot[@]}"
-    wait_for "$reply" "completion list closed" no_visible_window "Huevane"
+    wait_for "$reply" "completion list closed" no_popup_shown
 }
 
 # --- Places in the window (client coordinates of the layout) ----------------------------------
@@ -189,7 +108,6 @@ copy_code=($((G_X + 464)) $((G_Y + 106)))
 copy_quoted=($((G_X + 464)) $((G_Y + 130)))
 copy_web_code=($((G_X + 579)) $((G_Y + 106)))
 copy_web_quoted=($((G_X + 579)) $((G_Y + 130)))
-empty_spot=($((G_X + 240)) $((G_Y + 128))) # between the triplet box and the check box
 # Row 3, column 4 of the palette: color 1 + 36 * 1 + 6 * 3 + 4, red 51, green 153, blue 204.
 palette_cell=($((450 + 10 * 4 + 5)) $((74 + 10 * 3 + 5)))
 list_row_y() { echo $((178 + 10 + 16 * $1)); } # the middle of row N
@@ -223,12 +141,11 @@ step "Start the program from a folder of its own, beside a color list of three c
 # The server resets whenever its last client leaves, and a client connecting just then is refused:
 # one client stays connected throughout. It also keeps the background: a reset would clear it.
 xprop -root -spy >/dev/null 2>&1 &
-holder_pid=$!
+helper_pids+=($!)
 # A known color on the screen, outside the window, for the capture. Seeing it stay tells that the
 # client above holds the server.
 wait_for "$reply" "screen background #3366CC" background_is 3366CC
-mkdir -p "$work/app" "$work/bin" "$work/home/.config" "$work/runtime"
-chmod 700 "$work/runtime"
+mkdir -p "$work/app" "$work/bin"
 cp "$program" "$work/app/huevane"
 printf '#800000\r\n#00FF00\r\n#0000FF' >"$work/app/default.clr" # the last line has no line end
 # Stands in for the desktop's opener: records what it was asked to open.
@@ -237,21 +154,14 @@ cat >"$work/bin/xdg-open" <<EOF
 printf '%s\n' "\$@" >>"$work/opened"
 EOF
 chmod +x "$work/bin/xdg-open"
-cd "$work" # the file dialogs start here
-env -i DISPLAY="$DISPLAY" PATH="$work/bin:$PATH" HOME="$work/home" \
-    XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
-    XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
-    QT_QPA_PLATFORM=xcb "$work/app/huevane" >"$work/huevane.log" 2>&1 &
-app_pid=$!
+start_program "$work/app/huevane"
 
 step "The window appears with the caption \"Huevane 2.3\""
 wait_for 60 "visible window \"Huevane 2.3\"" visible_window "Huevane 2.3"
 window=$seen
 caption=$(xdotool getwindowname "$window")
 [[ $caption == "Huevane 2.3" ]] || fail "the caption is '$caption'"
-geometry=$(xdotool getwindowgeometry --shell "$window")
-win_x=$(sed -n 's/^X=//p' <<<"$geometry")
-win_y=$(sed -n 's/^Y=//p' <<<"$geometry")
+find_window_origin "$window"
 echo "   window $window at $win_x,$win_y"
 
 step "At start the color is black and the copy buttons give #000000 and its quoted form"
