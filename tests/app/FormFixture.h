@@ -10,24 +10,29 @@
 
 #include <memory>
 
-// A shown, active main window whose first refresh has run, with error reports collected instead
-// of shown in boxes, and beeps counted instead of heard.
+// The main window, with error reports collected instead of shown in boxes, and beeps counted
+// instead of heard.
 struct FormFixture
 {
     FormFixture() : Form(std::make_unique<TfrmColors>())
     {
         SetErrorReportHook([this](const QString &text) { Errors << text; });
         SetBeepHook([this] { ++Beeps; });
-        Form->show();
-        Form->activateWindow();
-        Ready = QTest::qWaitForWindowActive(Form.get())
-            && QTest::qWaitFor([this] { return !Form->btnCc->text().isEmpty(); });
     }
 
     ~FormFixture()
     {
         SetErrorReportHook({});
         SetBeepHook({});
+    }
+
+    // Shows the window; true once it is active and its first refresh has run.
+    [[nodiscard]] bool Show()
+    {
+        Form->show();
+        Form->activateWindow();
+        return QTest::qWaitForWindowActive(Form.get())
+            && QTest::qWaitFor([this] { return !Form->btnCc->text().isEmpty(); });
     }
 
     // Gives a control the keyboard focus the way a user's click would (exit handlers run).
@@ -83,7 +88,6 @@ struct FormFixture
     std::unique_ptr<TfrmColors> Form;
     QStringList Errors;
     int Beeps = 0;
-    bool Ready = false;
 };
 
 // Points in the halves of a spin button.

@@ -1,5 +1,5 @@
 #include "../controls/PaintCounter.h"
-#include "FormFixture.h"
+#include "FormTest.h"
 
 #include <QPainter>
 
@@ -40,7 +40,7 @@ TColor PictureColor(TImage &image, int x, int y)
 }
 } // namespace
 
-class TestCaptureHandlers : public QObject
+class TestCaptureHandlers : public TFormTest
 {
     Q_OBJECT
 
@@ -69,76 +69,67 @@ void TestCaptureHandlers::cleanupTestCase()
 
 void TestCaptureHandlers::beforeAnyCaptureClickTakesWhiteAndHoverDoesNothing()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    QCOMPARE(form.imcap->Tag, 1);
-    QTest::mouseMove(form.imcap, QPoint(30, 30));
-    QCOMPARE(form.ptmp->Color(), clBtnFace);
-    QVERIFY(form.imcap->cursor().shape() != Qt::PointingHandCursor);
+    QCOMPARE(Form->imcap->Tag, 1);
+    QTest::mouseMove(Form->imcap, QPoint(30, 30));
+    QCOMPARE(Form->ptmp->Color(), clBtnFace);
+    QVERIFY(Form->imcap->cursor().shape() != Qt::PointingHandCursor);
 
-    QTest::mouseClick(form.imcap, Qt::LeftButton, {}, QPoint(30, 30));
-    QCOMPARE(form.btnCc->text(), "#FFFFFF");
+    QTest::mouseClick(Form->imcap, Qt::LeftButton, {}, QPoint(30, 30));
+    QCOMPARE(Form->btnCc->text(), "#FFFFFF");
 }
 
 void TestCaptureHandlers::liveCopyFreezeHoverAndPick()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    form.czoom->setCurrentIndex(7); // zoom 8: the pointer's pixel fills the middle
+    Form->czoom->setCurrentIndex(7); // zoom 8: the pointer's pixel fills the middle
     QCursor::setPos(SolidGeometry.center());
 
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
-    QCOMPARE(form.btnStart->text(), "&Freeze");
-    QVERIFY(form.tcap->isActive());
-    QTRY_COMPARE(PictureColor(*form.imcap, 66, 63), Blue);
-    QCOMPARE(PictureColor(*form.imcap, 0, 0), Blue);
+    QTest::mouseClick(Form->btnStart, Qt::LeftButton);
+    QCOMPARE(Form->btnStart->text(), "&Freeze");
+    QVERIFY(Form->tcap->isActive());
+    QTRY_COMPARE(PictureColor(*Form->imcap, 66, 63), Blue);
+    QCOMPARE(PictureColor(*Form->imcap, 0, 0), Blue);
 
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
-    QCOMPARE(form.btnStart->text(), "&Capture");
-    QVERIFY(!form.tcap->isActive());
-    QCOMPARE(form.imcap->Tag, 2);
+    QTest::mouseClick(Form->btnStart, Qt::LeftButton);
+    QCOMPARE(Form->btnStart->text(), "&Capture");
+    QVERIFY(!Form->tcap->isActive());
+    QCOMPARE(Form->imcap->Tag, 2);
 
     // The preview only reads the picture: a series of moves repaints nothing of the image.
     QTest::qWait(100); // the last tick's repaint
-    TPaintCounter paints(form.imcap);
+    TPaintCounter paints(Form->imcap);
     for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(form.imcap, QPoint(step * 4, step * 5));
+        QTest::mouseMove(Form->imcap, QPoint(step * 4, step * 5));
     QTest::qWait(100);
     QCOMPARE(paints.Paints, 0);
-    QCOMPARE(form.ptmp->Color(), Blue);
-    QCOMPARE(form.imcap->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(form.btnCc->text(), "#000000"); // previewing picks nothing
+    QCOMPARE(Form->ptmp->Color(), Blue);
+    QCOMPARE(Form->imcap->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Form->btnCc->text(), "#000000"); // previewing picks nothing
     QCursor::setPos(SolidGeometry.center());
-    form.tcapTimer(form.tcap); // a tick draws, and that is shown
+    Form->tcapTimer(Form->tcap); // a tick draws, and that is shown
     QTRY_COMPARE(paints.Paints, 1);
 
-    QTest::mouseClick(form.imcap, Qt::RightButton, {}, QPoint(40, 50));
+    QTest::mouseClick(Form->imcap, Qt::RightButton, {}, QPoint(40, 50));
     QCOMPARE(Current(), (TColorChannels {0x33, 0x66, 0xCC}));
-    QCOMPARE(form.btnCc->text(), "#3366CC");
+    QCOMPARE(Form->btnCc->text(), "#3366CC");
 }
 
 // While the pointer is over the main window a tick copies nothing; once it leaves, copying goes on.
 void TestCaptureHandlers::pointerOverTheWindowHoldsThePicture()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
     Solid->Fill(Blue);
     QCursor::setPos(SolidGeometry.center());
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
-    QTRY_COMPARE(PictureColor(*form.imcap, 66, 63), Blue);
-    form.tcap->stop(); // ticks are run by hand from here
+    QTest::mouseClick(Form->btnStart, Qt::LeftButton);
+    QTRY_COMPARE(PictureColor(*Form->imcap, 66, 63), Blue);
+    Form->tcap->stop(); // ticks are run by hand from here
 
-    QCursor::setPos(form.mapToGlobal(QPoint(300, 10)));
+    QCursor::setPos(Form->mapToGlobal(QPoint(300, 10)));
     Solid->Fill(Gold);
     QTRY_COMPARE(Solid->grab().toImage().pixelColor(5, 5), ResolveColor(Gold, Solid->palette()));
-    form.tcapTimer(form.tcap);
-    QCOMPARE(PictureColor(*form.imcap, 66, 63), Blue);
+    Form->tcapTimer(Form->tcap);
+    QCOMPARE(PictureColor(*Form->imcap, 66, 63), Blue);
 
     QCursor::setPos(SolidGeometry.center());
-    QTRY_VERIFY((form.tcapTimer(form.tcap), PictureColor(*form.imcap, 66, 63) == Gold));
+    QTRY_VERIFY((Form->tcapTimer(Form->tcap), PictureColor(*Form->imcap, 66, 63) == Gold));
 }
 
 QTEST_MAIN(TestCaptureHandlers)

@@ -1,4 +1,4 @@
-#include "FormFixture.h"
+#include "FormTest.h"
 
 #include <QMessageBox>
 
@@ -42,7 +42,7 @@ void SwitchWebSafeOn(FormFixture &fixture)
 }
 } // namespace
 
-class TestChannelEditors : public QObject
+class TestChannelEditors : public TFormTest
 {
     Q_OBJECT
 
@@ -119,31 +119,28 @@ void TestChannelEditors::decimalEditor()
     QFETCH(bool, byTab);
     QFETCH(QString, afterLeaving);
     QFETCH(int, redAfterLeaving);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    fixture.StartWith(startRed, 51, 102);
+    Fixture->StartWith(startRed, 51, 102);
     if (webSafe)
-        SwitchWebSafeOn(fixture);
+        SwitchWebSafeOn(*Fixture);
 
-    TypeInto(form.dr, replace, keys);
-    QCOMPARE(fixture.Beeps, beeps);
-    QCOMPARE(form.dr->text(), whileFocused);
+    TypeInto(Form->dr, replace, keys);
+    QCOMPARE(Fixture->Beeps, beeps);
+    QCOMPARE(Form->dr->text(), whileFocused);
     const TColorChannels focused {redWhileFocused, 51, 102};
     QCOMPARE(Current(), focused);
     // Every other view follows the channel at once.
-    QCOMPARE(form.clr->Color(), RGB(redWhileFocused, 51, 102));
-    QCOMPARE(form.clrpick->Color(), RGB(redWhileFocused, 51, 102));
-    QCOMPARE(form.c1->text(), QString::fromStdString(ChannelHex(redWhileFocused)));
-    QCOMPARE(form.btnCc->text(), Code(focused));
-    QCOMPARE(form.efull->text(), Code(focused));
+    QCOMPARE(Form->clr->Color(), RGB(redWhileFocused, 51, 102));
+    QCOMPARE(Form->clrpick->Color(), RGB(redWhileFocused, 51, 102));
+    QCOMPARE(Form->c1->text(), QString::fromStdString(ChannelHex(redWhileFocused)));
+    QCOMPARE(Form->btnCc->text(), Code(focused));
+    QCOMPARE(Form->efull->text(), Code(focused));
 
-    Leave(fixture, form.dr, byTab);
-    QCOMPARE(form.dr->text(), afterLeaving);
+    Leave(*Fixture, Form->dr, byTab);
+    QCOMPARE(Form->dr->text(), afterLeaving);
     const TColorChannels left {redAfterLeaving, 51, 102};
     QCOMPARE(Current(), left);
-    QCOMPARE(form.btnCc->text(), Code(left));
-    QVERIFY(fixture.Errors.isEmpty());
+    QCOMPARE(Form->btnCc->text(), Code(left));
+    QVERIFY(Fixture->Errors.isEmpty());
 }
 
 void TestChannelEditors::hexEditor_data()
@@ -180,22 +177,19 @@ void TestChannelEditors::hexEditor()
     QFETCH(QString, afterLeaving);
     QFETCH(int, redAfterLeaving);
     QFETCH(QString, afterRefresh);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    fixture.StartWith(startRed, 51, 102);
+    Fixture->StartWith(startRed, 51, 102);
 
-    TypeInto(form.c1, replace, keys);
-    QCOMPARE(form.c1->text(), whileFocused);
+    TypeInto(Form->c1, replace, keys);
+    QCOMPARE(Form->c1->text(), whileFocused);
     QCOMPARE(Current(), (TColorChannels {redWhileFocused, 51, 102}));
-    QCOMPARE(form.dr->text(), QString::number(redWhileFocused));
+    QCOMPARE(Form->dr->text(), QString::number(redWhileFocused));
 
-    Leave(fixture, form.c1, true);
-    QCOMPARE(form.c1->text(), afterLeaving);
+    Leave(*Fixture, Form->c1, true);
+    QCOMPARE(Form->c1->text(), afterLeaving);
     QCOMPARE(Current(), (TColorChannels {redAfterLeaving, 51, 102}));
-    fixture.Refresh();
-    QCOMPARE(form.c1->text(), afterRefresh);
-    QCOMPARE(fixture.Beeps, 0);
+    Fixture->Refresh();
+    QCOMPARE(Form->c1->text(), afterRefresh);
+    QCOMPARE(Fixture->Beeps, 0);
 }
 
 void TestChannelEditors::pastedTextIsNotFiltered_data()
@@ -224,20 +218,18 @@ void TestChannelEditors::pastedTextIsNotFiltered()
     QFETCH(int, redWhileFocused);
     QFETCH(QString, afterLeaving);
     QFETCH(int, redAfterLeaving);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    auto *edit = fixture.Form->findChild<TEdit *>(editor);
+    auto *edit = Form->findChild<TEdit *>(editor);
     QVERIFY(edit);
-    fixture.StartWith(0x40, 51, 102);
+    Fixture->StartWith(0x40, 51, 102);
 
     FormFixture::PasteInto(edit, pasted);
     QCOMPARE(edit->text(), pasted);
     QCOMPARE(Current(), (TColorChannels {redWhileFocused, 51, 102}));
-    Leave(fixture, edit, false);
+    Leave(*Fixture, edit, false);
     QCOMPARE(edit->text(), afterLeaving);
     QCOMPARE(Current(), (TColorChannels {redAfterLeaving, 51, 102}));
-    QCOMPARE(fixture.Beeps, 0);
-    QVERIFY(fixture.Errors.isEmpty());
+    QCOMPARE(Fixture->Beeps, 0);
+    QVERIFY(Fixture->Errors.isEmpty());
 }
 
 void TestChannelEditors::stepper_data()
@@ -265,77 +257,65 @@ void TestChannelEditors::stepper()
     QFETCH(QString, typed);
     QFETCH(bool, up);
     QFETCH(int, red);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    fixture.StartWith(0x40, 51, 102);
+    Fixture->StartWith(0x40, 51, 102);
     if (webSafe)
-        SwitchWebSafeOn(fixture);
-    TypeInto(form.c1, true, typed);
-    QVERIFY(form.c1->hasFocus());
+        SwitchWebSafeOn(*Fixture);
+    TypeInto(Form->c1, true, typed);
+    QVERIFY(Form->c1->hasFocus());
 
-    FormFixture::Click(form.u1, up ? UpperHalf(form.u1) : LowerHalf(form.u1));
+    FormFixture::Click(Form->u1, up ? UpperHalf(Form->u1) : LowerHalf(Form->u1));
     QCOMPARE(Current(), (TColorChannels {red, 51, 102}));
     // The step ended the editing: every editor shows the channel now.
-    QCOMPARE(ActiveControl(&form), nullptr);
-    QCOMPARE(form.c1->text(), QString::fromStdString(ChannelHex(red)));
-    QCOMPARE(form.dr->text(), QString::number(red));
-    QVERIFY(fixture.Errors.isEmpty());
+    QCOMPARE(ActiveControl(Form), nullptr);
+    QCOMPARE(Form->c1->text(), QString::fromStdString(ChannelHex(red)));
+    QCOMPARE(Form->dr->text(), QString::number(red));
+    QVERIFY(Fixture->Errors.isEmpty());
 }
 
 // The decimal editor being typed in is left before the step reads the hex editor, which the
 // exit handler's refresh has just written.
 void TestChannelEditors::stepperEndsTheEditingFirst()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    TypeInto(form.dr, true, QStringLiteral("300"));
-    QCOMPARE(form.c1->text(), QStringLiteral("2C"));
-    FormFixture::Click(form.u1, LowerHalf(form.u1));
+    TypeInto(Form->dr, true, QStringLiteral("300"));
+    QCOMPARE(Form->c1->text(), QStringLiteral("2C"));
+    FormFixture::Click(Form->u1, LowerHalf(Form->u1));
     QCOMPARE(Current(), (TColorChannels {254, 0, 0}));
-    QCOMPARE(form.dr->text(), QStringLiteral("254"));
-    QCOMPARE(form.c1->text(), QStringLiteral("FE"));
+    QCOMPARE(Form->dr->text(), QStringLiteral("254"));
+    QCOMPARE(Form->c1->text(), QStringLiteral("FE"));
 }
 
 void TestChannelEditors::heldStepperRepeats()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    QTest::mousePress(form.u2, Qt::LeftButton, {}, UpperHalf(form.u2));
+    QTest::mousePress(Form->u2, Qt::LeftButton, {}, UpperHalf(Form->u2));
     QTest::qWait(1200);
-    QTest::mouseRelease(form.u2, Qt::LeftButton, {}, UpperHalf(form.u2));
+    QTest::mouseRelease(Form->u2, Qt::LeftButton, {}, UpperHalf(Form->u2));
     const int released = CurGreen;
     QVERIFY2(released >= 3, qPrintable(QString::number(released)));
-    QCOMPARE(form.c2->text(), QString::fromStdString(ChannelHex(released)));
+    QCOMPARE(Form->c2->text(), QString::fromStdString(ChannelHex(released)));
     QTest::qWait(300);
     QCOMPARE(CurGreen, released);
 }
 
 void TestChannelEditors::stepperOnNonHexTextReportsTheError()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    fixture.StartWith(10, 20, 30);
-    FormFixture::PasteInto(form.c1, QStringLiteral("zz"));
+    Fixture->StartWith(10, 20, 30);
+    FormFixture::PasteInto(Form->c1, QStringLiteral("zz"));
     QCOMPARE(Current(), (TColorChannels {0, 20, 30}));
 
-    FormFixture::Click(form.u1, UpperHalf(form.u1));
+    FormFixture::Click(Form->u1, UpperHalf(Form->u1));
     const QString message = QStringLiteral("'$zz' is not a valid integer value.");
-    QCOMPARE(fixture.Errors, QStringList {message});
+    QCOMPARE(Fixture->Errors, QStringList {message});
     QCOMPARE(Current(), (TColorChannels {0, 20, 30}));
     // The editing was ended before the failure, and that stays so.
-    QCOMPARE(ActiveControl(&form), nullptr);
-    QCOMPARE(form.c1->text(), QStringLiteral("zz"));
+    QCOMPARE(ActiveControl(Form), nullptr);
+    QCOMPARE(Form->c1->text(), QStringLiteral("zz"));
 
     // Held, it fails once, when the repetition starts, and does not repeat the failure.
-    QTest::mousePress(form.u1, Qt::LeftButton, {}, LowerHalf(form.u1));
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.Errors.size(), 2, 5000);
+    QTest::mousePress(Form->u1, Qt::LeftButton, {}, LowerHalf(Form->u1));
+    QTRY_COMPARE_WITH_TIMEOUT(Fixture->Errors.size(), 2, 5000);
     QTest::qWait(500);
-    QTest::mouseRelease(form.u1, Qt::LeftButton, {}, LowerHalf(form.u1));
-    QCOMPARE(fixture.Errors, (QStringList {message, message}));
+    QTest::mouseRelease(Form->u1, Qt::LeftButton, {}, LowerHalf(Form->u1));
+    QCOMPARE(Fixture->Errors, (QStringList {message, message}));
     QCOMPARE(Current(), (TColorChannels {0, 20, 30}));
 }
 
@@ -343,13 +323,10 @@ void TestChannelEditors::stepperOnNonHexTextReportsTheError()
 // which nothing is left waiting.
 void TestChannelEditors::stepperErrorShowsTheDefaultBox()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
     SetErrorReportHook({});
     const QString appName = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(QStringLiteral("Huevane"));
-    FormFixture::PasteInto(form.c3, QStringLiteral("1 2"));
+    FormFixture::PasteInto(Form->c3, QStringLiteral("1 2"));
 
     QString title;
     QString text;
@@ -364,7 +341,7 @@ void TestChannelEditors::stepperErrorShowsTheDefaultBox()
         }
     });
     closer.start(20);
-    FormFixture::Click(form.u3, UpperHalf(form.u3));
+    FormFixture::Click(Form->u3, UpperHalf(Form->u3));
     closer.stop();
     QCoreApplication::setApplicationName(appName);
 
@@ -413,25 +390,22 @@ void TestChannelEditors::tripletBox()
     QFETCH(QString, text);
     QFETCH(TColorChannels, channels);
     QFETCH(QString, box);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
     if (webSafe)
-        SwitchWebSafeOn(fixture);
+        SwitchWebSafeOn(*Fixture);
     else
-        fixture.StartWith(0x40, 0x20, 0x10);
+        Fixture->StartWith(0x40, 0x20, 0x10);
 
     if (typed)
-        TypeInto(form.efull, true, text);
+        TypeInto(Form->efull, true, text);
     else
-        FormFixture::PasteInto(form.efull, text);
-    QCOMPARE(form.efull->text(), box);
-    QCOMPARE(form.efull->cursorPosition(), box.size());
+        FormFixture::PasteInto(Form->efull, text);
+    QCOMPARE(Form->efull->text(), box);
+    QCOMPARE(Form->efull->cursorPosition(), box.size());
     QCOMPARE(Current(), channels);
     if (!box.isEmpty())
-        QCOMPARE(form.btnCc->text(), box);
-    QCOMPARE(form.dr->text(), QString::number(channels.Red));
-    QVERIFY(fixture.Errors.isEmpty());
+        QCOMPARE(Form->btnCc->text(), box);
+    QCOMPARE(Form->dr->text(), QString::number(channels.Red));
+    QVERIFY(Fixture->Errors.isEmpty());
 }
 
 // A recovery that lost one character per nested run would nest once per pasted character.
@@ -453,13 +427,11 @@ void TestChannelEditors::longPastedTripletEndsWellFormed()
 {
     QFETCH(QString, text);
     QFETCH(TColorChannels, channels);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    fixture.StartWith(0x40, 0x20, 0x10);
-    FormFixture::PasteInto(fixture.Form->efull, text);
+    Fixture->StartWith(0x40, 0x20, 0x10);
+    FormFixture::PasteInto(Form->efull, text);
     QCOMPARE(Current(), channels);
-    QCOMPARE(fixture.Form->efull->text(), Code(channels));
-    QVERIFY(fixture.Errors.isEmpty());
+    QCOMPARE(Form->efull->text(), Code(channels));
+    QVERIFY(Fixture->Errors.isEmpty());
 }
 
 // Typing (with a character the filter drops), leaving and stepping reach the channel of the
@@ -475,13 +447,10 @@ void TestChannelEditors::eachChannelHasItsEditors_data()
 void TestChannelEditors::eachChannelHasItsEditors()
 {
     QFETCH(int, channel);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    TSpinEdit *decimal = std::array {form.dr, form.dg, form.db}[channel];
-    TEdit *hex = std::array {form.c1, form.c2, form.c3}[channel];
-    TSpinButton *stepper = std::array {form.u1, form.u2, form.u3}[channel];
-    fixture.StartWith(1, 2, 3);
+    TSpinEdit *decimal = std::array {Form->dr, Form->dg, Form->db}[channel];
+    TEdit *hex = std::array {Form->c1, Form->c2, Form->c3}[channel];
+    TSpinButton *stepper = std::array {Form->u1, Form->u2, Form->u3}[channel];
+    Fixture->StartWith(1, 2, 3);
     const auto expect = [&](int value) {
         TColorChannels channels {1, 2, 3};
         (channel == 0 ? channels.Red : channel == 1 ? channels.Green : channels.Blue) = value;
@@ -489,9 +458,9 @@ void TestChannelEditors::eachChannelHasItsEditors()
     };
 
     TypeInto(decimal, true, QStringLiteral("3x00"));
-    QCOMPARE(fixture.Beeps, 1);
+    QCOMPARE(Fixture->Beeps, 1);
     QCOMPARE(Current(), expect(44));
-    FormFixture::Click(form.efull);
+    FormFixture::Click(Form->efull);
     QCOMPARE(decimal->text(), QStringLiteral("255"));
     QCOMPARE(Current(), expect(255));
 

@@ -1,7 +1,7 @@
 #include "ColorListText.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
-#include "FormFixture.h"
+#include "FormTest.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -12,7 +12,7 @@
 
 // The Save and Load commands of the window when the file system fails them or the file is not a
 // color list: the report the user sees, and what is left of the list and of the file.
-class TestColorListFaults : public QObject
+class TestColorListFaults : public TFormTest
 {
     Q_OBJECT
 
@@ -29,7 +29,6 @@ private:
     QString Path(const QString &name) const { return Dir->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> Dir;
-    std::unique_ptr<FormFixture> Fixture;
 };
 
 namespace {
@@ -52,9 +51,7 @@ void TestColorListFaults::init()
 {
     Dir = std::make_unique<QTemporaryDir>();
     QVERIFY(Dir->isValid());
-    Fixture.reset(); // first, as it takes the error report hook with it
-    Fixture = std::make_unique<FormFixture>();
-    QVERIFY(Fixture->Ready);
+    TFormTest::init();
 }
 
 void TestColorListFaults::ChooseFile(QAbstractButton *button, const QString &path)
@@ -88,22 +85,21 @@ void TestColorListFaults::failedSaveReportsAndKeepsOldFile()
     QFETCH(QString, name);
     QFETCH(rlim_t, sizeLimit);
     QFETCH(QString, message);
-    TfrmColors &form = *Fixture->Form;
     QVERIFY(WriteBytes(Path("old.clr"), OldFile));
-    form.colorlist->Assign(ListToSave);
+    Form->colorlist->Assign(ListToSave);
     {
         std::optional<TFileSizeLimit> limit;
         if (sizeLimit) {
             limit.emplace(sizeLimit);
             QVERIFY(limit->Set);
         }
-        ChooseFile(form.btnSave, Path(name));
+        ChooseFile(Form->btnSave, Path(name));
     }
     QCOMPARE(Fixture->Errors, QStringList {message.arg(Path(name))});
     QCOMPARE(Content(Path("old.clr")), OldFile);
     QCOMPARE(QDir(Dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList {"old.clr"});
-    QCOMPARE(form.colorlist->Items(), ListToSave);
+    QCOMPARE(Form->colorlist->Items(), ListToSave);
 }
 
 void TestColorListFaults::strangeFileLoads_data()
@@ -122,19 +118,18 @@ void TestColorListFaults::strangeFileLoads()
     QFETCH(QByteArray, bytes);
     // What Qt says when a row's text is too long to lay out.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Unable to allocate")));
-    TfrmColors &form = *Fixture->Form;
     QVERIFY(WriteBytes(Path("strange.clr"), bytes));
     Fixture->StartWith(1, 2, 3);
     QElapsedTimer clock;
     clock.start();
-    ChooseFile(form.btnLoad, Path("strange.clr"));
+    ChooseFile(Form->btnLoad, Path("strange.clr"));
     const std::vector<std::string> expected = SplitColorList(bytes.toStdString());
-    QCOMPARE(form.colorlist->Count(), int(expected.size()));
-    QVERIFY(form.colorlist->Items() == expected);
-    form.colorlist->grab(); // every visible row drawn
+    QCOMPARE(Form->colorlist->Count(), int(expected.size()));
+    QVERIFY(Form->colorlist->Items() == expected);
+    Form->colorlist->grab(); // every visible row drawn
     if (!expected.empty()) {
-        const QRect first = form.colorlist->visualRect(form.colorlist->model()->index(0, 0));
-        QTest::mouseClick(form.colorlist->viewport(), Qt::LeftButton, {}, first.center());
+        const QRect first = Form->colorlist->visualRect(Form->colorlist->model()->index(0, 0));
+        QTest::mouseClick(Form->colorlist->viewport(), Qt::LeftButton, {}, first.center());
         const std::optional<TColor> color = ItemColor(expected.front());
         QCOMPARE(RGB(CurRed, CurGreen, CurBlue), color.value_or(RGB(1, 2, 3)));
     }

@@ -1,13 +1,13 @@
 #include "ColorListText.h"
 #include "FileBytes.h"
-#include "FormFixture.h"
+#include "FormTest.h"
 
 #include <QFileDialog>
 #include <QTemporaryDir>
 
 // The color list in the window: start-up, add, delete, pick, and the load and save commands
 // through their dialogs.
-class TestColorListHandlers : public QObject
+class TestColorListHandlers : public TFormTest
 {
     Q_OBJECT
 
@@ -88,49 +88,43 @@ void TestColorListHandlers::AnswerFileDialog(const QString &path)
 void TestColorListHandlers::startsWithTheBuiltInListWithoutDefaultFile()
 {
     // No default.clr sits beside the test program.
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    QCOMPARE(fixture.Form->colorlist->Items(), SplitColorList(BuiltInColorListText));
-    QCOMPARE(fixture.Form->colorlist->ItemIndex(), -1);
+    QCOMPARE(Form->colorlist->Items(), SplitColorList(BuiltInColorListText));
+    QCOMPARE(Form->colorlist->ItemIndex(), -1);
     QCOMPARE(Current(), (TColorChannels {0, 0, 0}));
 }
 
 void TestColorListHandlers::addAppendsTheSwatchCode()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    form.colorlist->Clear();
-    fixture.Pick(255, 204, 0);
-    QTest::mouseClick(form.btnAdd, Qt::LeftButton);
-    QTest::mouseClick(form.btnAdd, Qt::LeftButton);
-    fixture.Pick(1, 2, 3);
-    QTest::mouseClick(form.btnAdd, Qt::LeftButton);
-    QCOMPARE(form.colorlist->Items(), Items({"#FFCC00", "#FFCC00", "#010203"}));
-    QCOMPARE(form.colorlist->ItemIndex(), -1);
+    Form->colorlist->Clear();
+    Fixture->Pick(255, 204, 0);
+    QTest::mouseClick(Form->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(Form->btnAdd, Qt::LeftButton);
+    Fixture->Pick(1, 2, 3);
+    QTest::mouseClick(Form->btnAdd, Qt::LeftButton);
+    QCOMPARE(Form->colorlist->Items(), Items({"#FFCC00", "#FFCC00", "#010203"}));
+    QCOMPARE(Form->colorlist->ItemIndex(), -1);
 }
 
 void TestColorListHandlers::deleteNeedsASelectedRow()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    form.colorlist->Assign(Items({"#800000", "#008000", "#000080"}));
-    QTest::mouseClick(form.btnDel, Qt::LeftButton);
-    QCOMPARE(form.colorlist->Count(), 3);
+    Form->colorlist->Assign(Items({"#800000", "#008000", "#000080"}));
+    QTest::mouseClick(Form->btnDel, Qt::LeftButton);
+    QCOMPARE(Form->colorlist->Count(), 3);
 
-    QTest::mouseClick(form.colorlist->viewport(), Qt::LeftButton, {}, RowCentre(form.colorlist, 1));
+    QTest::mouseClick(Form->colorlist->viewport(), Qt::LeftButton, {},
+                      RowCentre(Form->colorlist, 1));
     QCOMPARE(Current(), (TColorChannels {0, 128, 0}));
-    QTest::mouseClick(form.btnDel, Qt::LeftButton);
-    QCOMPARE(form.colorlist->Items(), Items({"#800000", "#000080"}));
-    QCOMPARE(form.colorlist->ItemIndex(), -1);
+    QTest::mouseClick(Form->btnDel, Qt::LeftButton);
+    QCOMPARE(Form->colorlist->Items(), Items({"#800000", "#000080"}));
+    QCOMPARE(Form->colorlist->ItemIndex(), -1);
     QCOMPARE(Current(), (TColorChannels {0, 128, 0}));
 
-    QTest::mouseClick(form.colorlist->viewport(), Qt::LeftButton, {}, RowCentre(form.colorlist, 0));
-    QTest::keyClick(form.colorlist, Qt::Key_Delete, Qt::ShiftModifier);
-    QCOMPARE(form.colorlist->Items(), Items({"#000080"}));
-    QTest::keyClick(form.colorlist, Qt::Key_Delete); // nothing selected now
-    QCOMPARE(form.colorlist->Count(), 1);
+    QTest::mouseClick(Form->colorlist->viewport(), Qt::LeftButton, {},
+                      RowCentre(Form->colorlist, 0));
+    QTest::keyClick(Form->colorlist, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(Form->colorlist->Items(), Items({"#000080"}));
+    QTest::keyClick(Form->colorlist, Qt::Key_Delete); // nothing selected now
+    QCOMPARE(Form->colorlist->Count(), 1);
 }
 
 void TestColorListHandlers::pickTakesTheRowsColor_data()
@@ -152,84 +146,70 @@ void TestColorListHandlers::pickTakesTheRowsColor()
 {
     QFETCH(QByteArray, item);
     QFETCH(TColorChannels, expected);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    fixture.Pick(10, 20, 30);
-    form.colorlist->Assign({"#123456", item.toStdString()});
-    QTest::mouseClick(form.colorlist->viewport(), Qt::LeftButton, {}, RowCentre(form.colorlist, 1));
-    QCOMPARE(form.colorlist->ItemIndex(), 1);
+    Fixture->Pick(10, 20, 30);
+    Form->colorlist->Assign({"#123456", item.toStdString()});
+    QTest::mouseClick(Form->colorlist->viewport(), Qt::LeftButton, {},
+                      RowCentre(Form->colorlist, 1));
+    QCOMPARE(Form->colorlist->ItemIndex(), 1);
     QCOMPARE(Current(), expected);
-    QVERIFY(fixture.Errors.isEmpty());
+    QVERIFY(Fixture->Errors.isEmpty());
 }
 
 void TestColorListHandlers::loadAndSaveThroughTheDialogs()
 {
     QTemporaryDir dir;
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
     const QString path = dir.filePath("mine.clr");
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("something older that is replaced without a question");
     old.close();
 
-    form.colorlist->Assign(Items({"#FF8000", "caf\xc3\xa9 au lait", ""}));
+    Form->colorlist->Assign(Items({"#FF8000", "caf\xc3\xa9 au lait", ""}));
     AnswerFileDialog(dir.filePath("mine")); // the suffix is added
-    QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    QTest::mouseClick(Form->btnSave, Qt::LeftButton);
     QCOMPARE(Content(path), QByteArray("#FF8000\r\ncaf\xc3\xa9 au lait\r\n\r\n"));
 
-    form.colorlist->Assign(Items({"#000000"}));
-    fixture.Pick(1, 2, 3);
+    Form->colorlist->Assign(Items({"#000000"}));
+    Fixture->Pick(1, 2, 3);
     AnswerFileDialog(path);
-    QTest::mouseClick(form.btnLoad, Qt::LeftButton);
-    QCOMPARE(form.colorlist->Items(), Items({"#FF8000", "caf\xc3\xa9 au lait", ""}));
-    QCOMPARE(form.colorlist->ItemIndex(), -1);
+    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    QCOMPARE(Form->colorlist->Items(), Items({"#FF8000", "caf\xc3\xa9 au lait", ""}));
+    QCOMPARE(Form->colorlist->ItemIndex(), -1);
     QCOMPARE(Current(), (TColorChannels {1, 2, 3}));
     QCOMPARE(SeenTitles, (QStringList {"Save color list", "Load color list"}));
-    QVERIFY(fixture.Errors.isEmpty());
+    QVERIFY(Fixture->Errors.isEmpty());
 }
 
 // Reading comes first: a name that cannot be read leaves the list as it was.
 void TestColorListHandlers::failedLoadKeepsTheList()
 {
     QTemporaryDir dir;
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    form.colorlist->Assign(Items({"#111111", "#222222"}));
+    Form->colorlist->Assign(Items({"#111111", "#222222"}));
     const QString missing = dir.filePath("missing.clr");
     AnswerFileDialog(missing);
-    QTest::mouseClick(form.btnLoad, Qt::LeftButton);
-    QCOMPARE(fixture.Errors, QStringList {"Cannot open file " + missing + "."});
-    QCOMPARE(form.colorlist->Items(), Items({"#111111", "#222222"}));
+    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    QCOMPARE(Fixture->Errors, QStringList {"Cannot open file " + missing + "."});
+    QCOMPARE(Form->colorlist->Items(), Items({"#111111", "#222222"}));
 }
 
 void TestColorListHandlers::cancelledDialogsChangeNothing()
 {
     QTemporaryDir dir;
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    form.colorlist->Assign(Items({"#111111"}));
+    Form->colorlist->Assign(Items({"#111111"}));
     AnswerFileDialog({});
-    QTest::mouseClick(form.btnLoad, Qt::LeftButton);
+    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
     AnswerFileDialog({});
-    QTest::mouseClick(form.btnSave, Qt::LeftButton);
-    QCOMPARE(form.colorlist->Items(), Items({"#111111"}));
+    QTest::mouseClick(Form->btnSave, Qt::LeftButton);
+    QCOMPARE(Form->colorlist->Items(), Items({"#111111"}));
     QVERIFY(QDir(dir.path()).isEmpty());
-    QVERIFY(fixture.Errors.isEmpty());
+    QVERIFY(Fixture->Errors.isEmpty());
 }
 
 // Every swatch shows its exact color: the focus rectangle only inverts every other pixel of the
 // row's outermost ring, and nothing inside it changes with the row's state.
 void TestColorListHandlers::focusRectangleLeavesTheRowAlone()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    TListBox *list = form.colorlist;
+    TListBox *list = Form->colorlist;
     const QImage plain = RowPixels(list, 2); // #000080 in a list without the focus
     const QRect inside = plain.rect().adjusted(1, 1, -1, -1);
 
@@ -251,7 +231,7 @@ void TestColorListHandlers::focusRectangleLeavesTheRowAlone()
     QTest::mouseMove(list->viewport(), RowCentre(list, 1) + QPoint(30, 0));
     QCOMPARE(RowPixels(list, 1), focused); // and under the pointer
 
-    fixture.Focus(form.efull);
+    Fixture->Focus(Form->efull);
     QVERIFY(!list->hasFocus());
     QCOMPARE(list->ItemIndex(), 1);
     QCOMPARE(RowPixels(list, 1), plain); // selected only

@@ -1,4 +1,4 @@
-#include "FormFixture.h"
+#include "FormTest.h"
 
 #include <QColorDialog>
 #include <QMimeData>
@@ -36,7 +36,7 @@ void StepGreen(TfrmColors &form, bool byKeys, bool up)
 }
 } // namespace
 
-class TestSwatchCommands : public QObject
+class TestSwatchCommands : public TFormTest
 {
     Q_OBJECT
 
@@ -76,22 +76,20 @@ void TestSwatchCommands::copyButtons()
 {
     QFETCH(QString, button);
     QFETCH(QString, copied);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    fixture.StartWith(255, 128, 0);
+    Fixture->StartWith(255, 128, 0);
     auto *previous = new QMimeData;
     previous->setText(QStringLiteral("old"));
     previous->setHtml(QStringLiteral("<b>old</b>"));
     QGuiApplication::clipboard()->setMimeData(previous);
 
-    auto *copy = fixture.Form->findChild<QAbstractButton *>(button);
+    auto *copy = Form->findChild<QAbstractButton *>(button);
     QVERIFY(copy);
     FormFixture::Click(copy);
     const QMimeData *now = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(now->text(), copied);
     QCOMPARE(now->formats(), QStringList {"text/plain"});
     QCOMPARE(Current(), Orange);
-    QVERIFY(fixture.Errors.isEmpty());
+    QVERIFY(Fixture->Errors.isEmpty());
 }
 
 void TestSwatchCommands::moveButton_data()
@@ -110,38 +108,32 @@ void TestSwatchCommands::moveButton()
 {
     QFETCH(TColorChannels, start);
     QFETCH(TColorChannels, moved);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    fixture.StartWith(start.Red, start.Green, start.Blue);
-    QCOMPARE(form.lsmile->isVisible(), start == moved);
+    Fixture->StartWith(start.Red, start.Green, start.Blue);
+    QCOMPARE(Form->lsmile->isVisible(), start == moved);
 
-    FormFixture::Click(form.btnmvSafe);
+    FormFixture::Click(Form->btnmvSafe);
     QCOMPARE(Current(), moved);
-    QVERIFY(form.lsmile->isVisible());
-    QCOMPARE(form.clr->Color(), form.webclr->Color());
-    QVERIFY(!form.cSafe->isChecked());
-    QVERIFY(!form.clrpick->SafeColors());
-    StepGreen(form, true, true);
+    QVERIFY(Form->lsmile->isVisible());
+    QCOMPARE(Form->clr->Color(), Form->webclr->Color());
+    QVERIFY(!Form->cSafe->isChecked());
+    QVERIFY(!Form->clrpick->SafeColors());
+    StepGreen(*Form, true, true);
     QCOMPARE(CurGreen, moved.Green + 1);
 }
 
 void TestSwatchCommands::moveButtonLeavesTheFocusedEditorAlone()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    FormFixture::SelectAllIn(form.dr);
-    QTest::keyClicks(form.dr, QStringLiteral("100"));
-    FormFixture::Click(form.btnmvSafe);
+    FormFixture::SelectAllIn(Form->dr);
+    QTest::keyClicks(Form->dr, QStringLiteral("100"));
+    FormFixture::Click(Form->btnmvSafe);
     QCOMPARE(Current(), (TColorChannels {102, 0, 0}));
-    QVERIFY(form.dr->hasFocus());
-    QCOMPARE(form.dr->text(), QStringLiteral("100"));
+    QVERIFY(Form->dr->hasFocus());
+    QCOMPARE(Form->dr->text(), QStringLiteral("100"));
 
     // Its hint shows as a tooltip.
-    const QPoint middle = form.btnmvSafe->rect().center();
-    QHelpEvent hover(QEvent::ToolTip, middle, form.btnmvSafe->mapToGlobal(middle));
-    QCoreApplication::sendEvent(form.btnmvSafe, &hover);
+    const QPoint middle = Form->btnmvSafe->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, middle, Form->btnmvSafe->mapToGlobal(middle));
+    QCoreApplication::sendEvent(Form->btnmvSafe, &hover);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Select safe color"));
     QToolTip::hideText();
 }
@@ -158,70 +150,64 @@ void TestSwatchCommands::webSafeSwitch()
 {
     QFETCH(bool, bySpaceKey);
     QFETCH(bool, stepByKeys);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    fixture.StartWith(255, 128, 0);
+    Fixture->StartWith(255, 128, 0);
     const auto toggle = [&] {
         if (bySpaceKey) {
-            FormFixture::Click(form.efull);
-            QTest::keyClick(form.efull, Qt::Key_Tab);
-            QVERIFY(form.cSafe->hasFocus());
-            QTest::keyClick(form.cSafe, Qt::Key_Space);
+            FormFixture::Click(Form->efull);
+            QTest::keyClick(Form->efull, Qt::Key_Tab);
+            QVERIFY(Form->cSafe->hasFocus());
+            QTest::keyClick(Form->cSafe, Qt::Key_Space);
         } else {
-            FormFixture::Click(form.cSafe);
+            FormFixture::Click(Form->cSafe);
         }
     };
 
     toggle();
-    QVERIFY(form.clrpick->SafeColors());
+    QVERIFY(Form->clrpick->SafeColors());
     QCOMPARE(Current(), SafeOrange);
-    QVERIFY(form.lsmile->isVisible());
-    StepGreen(form, stepByKeys, true);
-    QCOMPARE(form.dg->text(), QStringLiteral("204"));
+    QVERIFY(Form->lsmile->isVisible());
+    StepGreen(*Form, stepByKeys, true);
+    QCOMPARE(Form->dg->text(), QStringLiteral("204"));
     QCOMPARE(Current(), (TColorChannels {255, 204, 0}));
-    StepGreen(form, stepByKeys, false);
+    StepGreen(*Form, stepByKeys, false);
     QCOMPARE(Current(), SafeOrange);
 
     toggle();
-    QVERIFY(!form.clrpick->SafeColors());
+    QVERIFY(!Form->clrpick->SafeColors());
     QCOMPARE(Current(), SafeOrange);
-    StepGreen(form, stepByKeys, true);
-    QCOMPARE(form.dg->text(), QStringLiteral("154"));
+    StepGreen(*Form, stepByKeys, true);
+    QCOMPARE(Form->dg->text(), QStringLiteral("154"));
     QCOMPARE(Current(), (TColorChannels {255, 154, 0}));
-    QVERIFY(fixture.Errors.isEmpty());
+    QVERIFY(Fixture->Errors.isEmpty());
 }
 
 void TestSwatchCommands::paletteDropsDownAndHides()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    TVelSafePalette *palette = form.VelSafePalette1;
-    fixture.StartWith(255, 128, 0);
+    TVelSafePalette *palette = Form->VelSafePalette1;
+    Fixture->StartWith(255, 128, 0);
     QVERIFY(palette->isHidden());
 
-    FormFixture::Click(form.webclr);
+    FormFixture::Click(Form->webclr);
     QVERIFY(palette->isVisible());
     QCOMPARE(palette->Color(), Packed(SafeOrange));
     // Right below the web-safe swatch, right edges aligned.
-    const QRect swatch(form.webclr->mapTo(&form, QPoint(0, 0)), form.webclr->size());
+    const QRect swatch(Form->webclr->mapTo(Form, QPoint(0, 0)), Form->webclr->size());
     QCOMPARE(palette->geometry().top(), swatch.bottom() + 1);
     QCOMPARE(palette->geometry().right(), swatch.right());
     // Above the controls it hangs over.
-    for (QWidget *under : std::initializer_list<QWidget *> {form.btnCc, form.btnWebc, form.p}) {
+    for (QWidget *under : std::initializer_list<QWidget *> {Form->btnCc, Form->btnWebc, Form->p}) {
         const QRect overlap
-            = palette->geometry() & QRect(under->mapTo(&form, QPoint(0, 0)), under->size());
+            = palette->geometry() & QRect(under->mapTo(Form, QPoint(0, 0)), under->size());
         QVERIFY(!overlap.isEmpty());
-        QCOMPARE(form.childAt(overlap.center()), palette);
+        QCOMPARE(Form->childAt(overlap.center()), palette);
     }
 
     // The "v" mark takes its own click and toggles nothing.
-    FormFixture::Click(form.Label12);
+    FormFixture::Click(Form->Label12);
     QVERIFY(palette->isVisible());
-    FormFixture::Click(form.webclr);
+    FormFixture::Click(Form->webclr);
     QVERIFY(palette->isHidden());
-    FormFixture::Click(form.Label12);
+    FormFixture::Click(Form->Label12);
     QVERIFY(palette->isHidden());
     QCOMPARE(Current(), Orange);
 }
@@ -239,63 +225,51 @@ void TestSwatchCommands::palettePick()
 {
     QFETCH(bool, webSafe);
     QFETCH(TColorChannels, cell);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    fixture.StartWith(255, 128, 0);
+    Fixture->StartWith(255, 128, 0);
     if (webSafe)
-        FormFixture::Click(form.cSafe);
-    FormFixture::Click(form.webclr);
+        FormFixture::Click(Form->cSafe);
+    FormFixture::Click(Form->webclr);
 
-    FormFixture::Click(form.VelSafePalette1, CellOf(cell));
+    FormFixture::Click(Form->VelSafePalette1, CellOf(cell));
     QCOMPARE(Current(), cell);
-    QVERIFY(form.VelSafePalette1->isHidden());
-    QVERIFY(form.lsmile->isVisible());
-    QCOMPARE(form.clr->Color(), Packed(cell));
-    QCOMPARE(form.clrpick->SafeColors(), webSafe);
+    QVERIFY(Form->VelSafePalette1->isHidden());
+    QVERIFY(Form->lsmile->isVisible());
+    QCOMPARE(Form->clr->Color(), Packed(cell));
+    QCOMPARE(Form->clrpick->SafeColors(), webSafe);
 }
 
 // No refresh runs: the hex editor keeps the lowercase text that any refresh would rewrite.
 void TestSwatchCommands::pickOfTheCurrentCellOnlyHides()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    fixture.StartWith(255, 153, 0);
-    FormFixture::SelectAllIn(form.c1);
-    QTest::keyClicks(form.c1, QStringLiteral("ff"));
-    QTest::keyClick(form.c1, Qt::Key_Tab);
-    QCOMPARE(form.c1->text(), QStringLiteral("ff"));
+    Fixture->StartWith(255, 153, 0);
+    FormFixture::SelectAllIn(Form->c1);
+    QTest::keyClicks(Form->c1, QStringLiteral("ff"));
+    QTest::keyClick(Form->c1, Qt::Key_Tab);
+    QCOMPARE(Form->c1->text(), QStringLiteral("ff"));
 
-    FormFixture::Click(form.webclr);
-    FormFixture::Click(form.VelSafePalette1, CellOf(SafeOrange));
-    QVERIFY(form.VelSafePalette1->isHidden());
+    FormFixture::Click(Form->webclr);
+    FormFixture::Click(Form->VelSafePalette1, CellOf(SafeOrange));
+    QVERIFY(Form->VelSafePalette1->isHidden());
     QCOMPARE(Current(), SafeOrange);
-    QCOMPARE(form.c1->text(), QStringLiteral("ff"));
+    QCOMPARE(Form->c1->text(), QStringLiteral("ff"));
 }
 
 void TestSwatchCommands::paletteMarkFollowsTheColor()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    FormFixture::Click(form.webclr);
-    FormFixture::PasteInto(form.efull, QStringLiteral("#346597"));
-    QVERIFY(form.VelSafePalette1->isVisible());
-    QCOMPARE(form.VelSafePalette1->Color(), RGB(51, 102, 153));
-    FormFixture::Click(form.u3, UpperHalf(form.u3));
-    QVERIFY(form.VelSafePalette1->isVisible());
-    QCOMPARE(form.VelSafePalette1->Color(), RGB(51, 102, 153));
-    QCOMPARE(form.VelSafePalette1->Color(), form.webclr->Color());
+    FormFixture::Click(Form->webclr);
+    FormFixture::PasteInto(Form->efull, QStringLiteral("#346597"));
+    QVERIFY(Form->VelSafePalette1->isVisible());
+    QCOMPARE(Form->VelSafePalette1->Color(), RGB(51, 102, 153));
+    FormFixture::Click(Form->u3, UpperHalf(Form->u3));
+    QVERIFY(Form->VelSafePalette1->isVisible());
+    QCOMPARE(Form->VelSafePalette1->Color(), RGB(51, 102, 153));
+    QCOMPARE(Form->VelSafePalette1->Color(), Form->webclr->Color());
 }
 
 // The pick stores the cell's color without drawing it; showing the palette again must draw it.
 void TestSwatchCommands::paletteShownAgainFramesThePickedCell()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    TVelSafePalette *palette = form.VelSafePalette1;
+    TVelSafePalette *palette = Form->VelSafePalette1;
     const TColorChannels first {51, 153, 204};
     const TColorChannels picked {153, 51, 153};
     // The frame covers the cell's two outermost rings, the inner one otherwise the cell's color.
@@ -303,14 +277,14 @@ void TestSwatchCommands::paletteShownAgainFramesThePickedCell()
         const QPoint ring = CellOf(cell) - QPoint(4, 4);
         return palette->grab().toImage().pixel(ring) == qRgb(255, 255, 255);
     };
-    FormFixture::PasteInto(form.efull, QStringLiteral("#3399CC"));
-    FormFixture::Click(form.webclr);
+    FormFixture::PasteInto(Form->efull, QStringLiteral("#3399CC"));
+    FormFixture::Click(Form->webclr);
     QVERIFY(framed(first));
     QVERIFY(!framed(picked));
 
     FormFixture::Click(palette, CellOf(picked));
     QVERIFY(palette->isHidden());
-    FormFixture::Click(form.webclr);
+    FormFixture::Click(Form->webclr);
     QVERIFY(palette->isVisible());
     QVERIFY(framed(picked));
     QVERIFY(!framed(first));
@@ -333,14 +307,11 @@ void TestSwatchCommands::colorDialog()
     QFETCH(bool, webSafe);
     QFETCH(bool, accept);
     QFETCH(TColorChannels, result);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    fixture.StartWith(255, 128, 0);
+    Fixture->StartWith(255, 128, 0);
     if (webSafe)
-        FormFixture::Click(form.cSafe);
+        FormFixture::Click(Form->cSafe);
     const TColorChannels start = Current();
-    FormFixture::Click(form.webclr);
+    FormFixture::Click(Form->webclr);
 
     QColor openedOn;
     bool paletteShownOnOpening = true;
@@ -351,17 +322,17 @@ void TestSwatchCommands::colorDialog()
             return;
         answer.stop();
         openedOn = dialog->currentColor();
-        paletteShownOnOpening = form.VelSafePalette1->isVisible();
+        paletteShownOnOpening = Form->VelSafePalette1->isVisible();
         dialog->setCurrentColor(QColor(10, 20, 30));
         accept ? dialog->accept() : dialog->reject();
     });
     answer.start(20);
-    FormFixture::Click(form.clr);
+    FormFixture::Click(Form->clr);
 
     QCOMPARE(openedOn, QColor(start.Red, start.Green, start.Blue));
     QVERIFY(!paletteShownOnOpening);
     QCOMPARE(Current(), result);
-    QCOMPARE(form.clr->Color(), Packed(result));
+    QCOMPARE(Form->clr->Color(), Packed(result));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -16,8 +16,8 @@
 #include <stdexcept>
 
 namespace {
-// A shown, active window with two edits, a spin edit 0..255, a spin button and a panel holding a
-// label, each event of which is written to Log in the order it came.
+// A window with two edits, a spin edit 0..255, a spin button and a panel holding a label, each
+// event of which is written to Log in the order it came.
 struct TEditWindow
 {
     TEditWindow()
@@ -34,9 +34,14 @@ struct TEditWindow
             edit->OnChange = [this](QObject *Sender) { Record(Sender, "change"); };
             edit->OnExit = [this](QObject *Sender) { Record(Sender, "exit"); };
         }
+    }
+
+    // True once the window is shown and active.
+    [[nodiscard]] bool Show()
+    {
         Window.show();
         Window.activateWindow();
-        Ready = QTest::qWaitForWindowActive(&Window);
+        return QTest::qWaitForWindowActive(&Window);
     }
 
     void Record(QObject *Sender, const char *what)
@@ -56,7 +61,6 @@ struct TEditWindow
     TPanel *Panel = new TPanel(&Window);
     TLabel *Mark = new TLabel(QStringLiteral("v"), Panel);
     QStringList Log;
-    bool Ready = false;
 
 private:
     template<typename Widget> static Widget *Named(Widget *widget, const char *name)
@@ -119,6 +123,8 @@ private slots:
     void panelClick();
 
 private:
+    // Built for each test function in init().
+    std::unique_ptr<TEditWindow> Fixture;
     QStringList Beeps;
     QStringList Reports;
 };
@@ -129,52 +135,51 @@ void TestEdits::init()
     Reports.clear();
     SetBeepHook([this] { Beeps << QStringLiteral("beep"); });
     SetErrorReportHook([this](const QString &text) { Reports << text; });
+    Fixture = std::make_unique<TEditWindow>();
+    QVERIFY(Fixture->Show());
 }
 
 void TestEdits::cleanup()
 {
+    Fixture.reset();
     SetBeepHook({});
     SetErrorReportHook({});
 }
 
 void TestEdits::programWriteRaisesChangeOnlyForANewText()
 {
-    TEditWindow w;
-    QVERIFY(w.Ready);
     QString seenInside;
     bool writing = false;
     bool raisedInsideWrite = false;
-    w.Edit->OnChange = [&](QObject *) {
+    Fixture->Edit->OnChange = [&](QObject *) {
         raisedInsideWrite = writing;
-        seenInside = w.Edit->text();
+        seenInside = Fixture->Edit->text();
     };
     writing = true;
-    w.Edit->setText(QStringLiteral("12"));
+    Fixture->Edit->setText(QStringLiteral("12"));
     writing = false;
     QVERIFY(raisedInsideWrite);
     QCOMPARE(seenInside, QStringLiteral("12"));
 
     int changes = 0;
-    w.Edit->OnChange = [&](QObject *) { ++changes; };
-    w.Edit->setText(QStringLiteral("12"));
+    Fixture->Edit->OnChange = [&](QObject *) { ++changes; };
+    Fixture->Edit->setText(QStringLiteral("12"));
     QCOMPARE(changes, 0);
-    w.Edit->setText(QString());
-    w.Edit->setText(QString());
+    Fixture->Edit->setText(QString());
+    Fixture->Edit->setText(QString());
     QCOMPARE(changes, 1);
 }
 
 void TestEdits::typingPastingAndDeletingRaiseChange()
 {
-    TEditWindow w;
-    QVERIFY(w.Ready);
-    TEditWindow::ClickOn(w.Edit);
-    QTest::keyClicks(w.Edit, QStringLiteral("ab"));
+    TEditWindow::ClickOn(Fixture->Edit);
+    QTest::keyClicks(Fixture->Edit, QStringLiteral("ab"));
     QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
-    w.Edit->paste();
-    QTest::keyClick(w.Edit, Qt::Key_Backspace);
-    QTest::keyClick(w.Edit, Qt::Key_Home);
-    QTest::keyClick(w.Edit, Qt::Key_Delete);
-    QCOMPARE(w.Log,
+    Fixture->Edit->paste();
+    QTest::keyClick(Fixture->Edit, Qt::Key_Backspace);
+    QTest::keyClick(Fixture->Edit, Qt::Key_Home);
+    QTest::keyClick(Fixture->Edit, Qt::Key_Delete);
+    QCOMPARE(Fixture->Log,
              (QStringList {"Edit change \"a\"", "Edit change \"ab\"", "Edit change \"abxyz\"",
                            "Edit change \"abxy\"", "Edit change \"bxy\""}));
 }
@@ -183,58 +188,54 @@ void TestEdits::typingPastingAndDeletingRaiseChange()
 // type nothing (arrows, Delete) do not reach it.
 void TestEdits::keyPressSeesTypedCharactersFirst()
 {
-    TEditWindow w;
-    QVERIFY(w.Ready);
     QString seen;
-    w.Edit->OnKeyPress = [&](QObject *Sender, QChar &Key) {
-        QCOMPARE(Sender, w.Edit);
+    Fixture->Edit->OnKeyPress = [&](QObject *Sender, QChar &Key) {
+        QCOMPARE(Sender, Fixture->Edit);
         seen += Key;
         if (Key == u'x')
             Key = QChar();
         else if (Key == u'a')
             Key = u'A';
     };
-    TEditWindow::ClickOn(w.Edit);
-    QTest::keyClicks(w.Edit, QStringLiteral("axb"));
-    QTest::keyClick(w.Edit, Qt::Key_Left);
-    QTest::keyClick(w.Edit, Qt::Key_Delete);
-    QTest::keyClick(w.Edit, Qt::Key_Backspace);
-    QCOMPARE(w.Edit->text(), QString());
+    TEditWindow::ClickOn(Fixture->Edit);
+    QTest::keyClicks(Fixture->Edit, QStringLiteral("axb"));
+    QTest::keyClick(Fixture->Edit, Qt::Key_Left);
+    QTest::keyClick(Fixture->Edit, Qt::Key_Delete);
+    QTest::keyClick(Fixture->Edit, Qt::Key_Backspace);
+    QCOMPARE(Fixture->Edit->text(), QString());
     QCOMPARE(seen, QStringLiteral("axb") + QChar(BackspaceChar));
-    QCOMPARE(w.Log,
+    QCOMPARE(Fixture->Log,
              (QStringList {"Edit change \"A\"", "Edit change \"Ab\"", "Edit change \"A\"",
                            "Edit change \"\""}));
 }
 
 void TestEdits::maxLengthLimitsTypingOnly()
 {
-    TEditWindow w;
-    QVERIFY(w.Ready);
-    QVERIFY(w.Edit->setProperty("MaxLength", 3));
-    QCOMPARE(w.Edit->MaxLength(), 3);
-    TEditWindow::ClickOn(w.Edit);
-    QTest::keyClicks(w.Edit, QStringLiteral("abcde"));
-    QCOMPARE(w.Edit->text(), QStringLiteral("abc"));
+    QVERIFY(Fixture->Edit->setProperty("MaxLength", 3));
+    QCOMPARE(Fixture->Edit->MaxLength(), 3);
+    TEditWindow::ClickOn(Fixture->Edit);
+    QTest::keyClicks(Fixture->Edit, QStringLiteral("abcde"));
+    QCOMPARE(Fixture->Edit->text(), QStringLiteral("abc"));
     // A typed character that replaces a selection keeps within the limit and is taken.
-    w.Edit->setSelection(1, 1);
-    QTest::keyClick(w.Edit, Qt::Key_X);
-    QCOMPARE(w.Edit->text(), QStringLiteral("axc"));
-    QTest::keyClick(w.Edit, Qt::Key_Backspace);
-    QCOMPARE(w.Edit->text(), QStringLiteral("ac"));
+    Fixture->Edit->setSelection(1, 1);
+    QTest::keyClick(Fixture->Edit, Qt::Key_X);
+    QCOMPARE(Fixture->Edit->text(), QStringLiteral("axc"));
+    QTest::keyClick(Fixture->Edit, Qt::Key_Backspace);
+    QCOMPARE(Fixture->Edit->text(), QStringLiteral("ac"));
 
     QGuiApplication::clipboard()->setText(QStringLiteral("12345"));
-    w.Edit->paste();
-    QCOMPARE(w.Edit->text(), QStringLiteral("a12345c"));
-    w.Edit->setText(QStringLiteral("#12345678"));
-    QCOMPARE(w.Edit->text(), QStringLiteral("#12345678"));
+    Fixture->Edit->paste();
+    QCOMPARE(Fixture->Edit->text(), QStringLiteral("a12345c"));
+    Fixture->Edit->setText(QStringLiteral("#12345678"));
+    QCOMPARE(Fixture->Edit->text(), QStringLiteral("#12345678"));
 
     // Nor does the edit set a limit of its own on what is pasted or written.
     const QString longText(100'000, u'7');
-    w.Edit->setText(longText);
-    QCOMPARE(w.Edit->text().size(), longText.size());
+    Fixture->Edit->setText(longText);
+    QCOMPARE(Fixture->Edit->text().size(), longText.size());
     QGuiApplication::clipboard()->setText(longText);
-    w.Edit->paste();
-    QCOMPARE(w.Edit->text().size(), 2 * longText.size());
+    Fixture->Edit->paste();
+    QCOMPARE(Fixture->Edit->text().size(), 2 * longText.size());
 }
 
 void TestEdits::selectionAndCaret()
@@ -252,23 +253,21 @@ void TestEdits::selectionAndCaret()
 
 void TestEdits::exitOnFocusMoveButNotOnDeactivation()
 {
-    TEditWindow w;
-    QVERIFY(w.Ready);
-    TEditWindow::ClickOn(w.Edit);
-    QVERIFY(w.Edit->hasFocus());
+    TEditWindow::ClickOn(Fixture->Edit);
+    QVERIFY(Fixture->Edit->hasFocus());
 
     QWidget elsewhere;
     elsewhere.setGeometry(400, 300, 100, 100);
     elsewhere.show();
     elsewhere.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
-    w.Window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.Window));
-    QVERIFY(w.Edit->hasFocus());
-    QCOMPARE(w.Log, QStringList());
+    Fixture->Window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Fixture->Window));
+    QVERIFY(Fixture->Edit->hasFocus());
+    QCOMPARE(Fixture->Log, QStringList());
 
-    TEditWindow::ClickOn(w.Other);
-    QCOMPARE(w.Log, QStringList {"Edit exit \"\""});
+    TEditWindow::ClickOn(Fixture->Other);
+    QCOMPARE(Fixture->Log, QStringList {"Edit exit \"\""});
 }
 
 void TestEdits::activeControlNamesTheNewControlInsideExit_data()
@@ -281,39 +280,35 @@ void TestEdits::activeControlNamesTheNewControlInsideExit_data()
 void TestEdits::activeControlNamesTheNewControlInsideExit()
 {
     QFETCH(bool, byTab);
-    TEditWindow w;
-    QVERIFY(w.Ready);
     QWidget *activeInExit = nullptr;
-    w.Edit->OnExit = [&](QObject *) { activeInExit = ActiveControl(&w.Window); };
-    TEditWindow::ClickOn(w.Edit);
-    QCOMPARE(ActiveControl(&w.Window), w.Edit);
+    Fixture->Edit->OnExit = [&](QObject *) { activeInExit = ActiveControl(&Fixture->Window); };
+    TEditWindow::ClickOn(Fixture->Edit);
+    QCOMPARE(ActiveControl(&Fixture->Window), Fixture->Edit);
     if (byTab)
-        QTest::keyClick(w.Edit, Qt::Key_Tab);
+        QTest::keyClick(Fixture->Edit, Qt::Key_Tab);
     else
-        TEditWindow::ClickOn(w.Other);
-    QCOMPARE(activeInExit, w.Other); // the next in creation order takes the Tab
-    QVERIFY(w.Other->hasFocus());
+        TEditWindow::ClickOn(Fixture->Other);
+    QCOMPARE(activeInExit, Fixture->Other); // the next in creation order takes the Tab
+    QVERIFY(Fixture->Other->hasFocus());
 }
 
 void TestEdits::clearingTheActiveControlRunsExitBeforeReturning()
 {
-    TEditWindow w;
-    QVERIFY(w.Ready);
-    TEditWindow::ClickOn(w.Spin);
-    w.Spin->setText(QStringLiteral("300"));
-    w.Log.clear();
-    QWidget *activeInExit = w.Spin;
-    w.Spin->OnExit = [&](QObject *Sender) {
-        activeInExit = ActiveControl(&w.Window);
-        w.Record(Sender, "exit");
+    TEditWindow::ClickOn(Fixture->Spin);
+    Fixture->Spin->setText(QStringLiteral("300"));
+    Fixture->Log.clear();
+    QWidget *activeInExit = Fixture->Spin;
+    Fixture->Spin->OnExit = [&](QObject *Sender) {
+        activeInExit = ActiveControl(&Fixture->Window);
+        Fixture->Record(Sender, "exit");
     };
-    ClearActiveControl(&w.Window);
+    ClearActiveControl(&Fixture->Window);
     // The spin edit's own range check came after the exit handler, also before the return.
-    QCOMPARE(w.Log, (QStringList {"Spin exit \"300\"", "Spin change \"255\""}));
+    QCOMPARE(Fixture->Log, (QStringList {"Spin exit \"300\"", "Spin change \"255\""}));
     QCOMPARE(activeInExit, nullptr);
-    QCOMPARE(ActiveControl(&w.Window), nullptr);
-    ClearActiveControl(&w.Window);
-    QCOMPARE(w.Log.size(), 2);
+    QCOMPARE(ActiveControl(&Fixture->Window), nullptr);
+    ClearActiveControl(&Fixture->Window);
+    QCOMPARE(Fixture->Log.size(), 2);
 }
 
 void TestEdits::spinValueRead_data()
@@ -401,19 +396,17 @@ void TestEdits::spinKeyFilter()
     QFETCH(Qt::Key, key);
     QFETCH(QString, typed);
     QFETCH(bool, beeps);
-    TEditWindow w;
-    QVERIFY(w.Ready);
-    w.Spin->setText(QString());
+    Fixture->Spin->setText(QString());
     QStringList order;
     SetBeepHook([&] { order << QStringLiteral("beep"); });
-    w.Spin->OnKeyPress = [&](QObject *, QChar &Key) {
+    Fixture->Spin->OnKeyPress = [&](QObject *, QChar &Key) {
         order << QStringLiteral("key ") + Key;
         Key = QChar();
     };
-    TEditWindow::ClickOn(w.Spin);
-    QTest::sendKeyEvent(QTest::Click, w.Spin, key, typed, Qt::NoModifier);
+    TEditWindow::ClickOn(Fixture->Spin);
+    QTest::sendKeyEvent(QTest::Click, Fixture->Spin, key, typed, Qt::NoModifier);
     QCOMPARE(order, beeps ? QStringList {"beep"} : QStringList {"key " + typed});
-    QCOMPARE(w.Spin->text(), QString()); // the handler dropped what passed
+    QCOMPARE(Fixture->Spin->text(), QString()); // the handler dropped what passed
 }
 
 void TestEdits::spinStepping_data()
@@ -442,21 +435,19 @@ void TestEdits::spinStepping()
     QFETCH(int, increment);
     QFETCH(TStepAction, action);
     QFETCH(QString, result);
-    TEditWindow w;
-    QVERIFY(w.Ready);
-    w.Spin->setIncrement(increment);
-    w.Spin->setText(start);
-    TEditWindow::ClickOn(w.Other);
-    w.Log.clear();
-    TSpinButton *arrows = w.Spin->Button();
+    Fixture->Spin->setIncrement(increment);
+    Fixture->Spin->setText(start);
+    TEditWindow::ClickOn(Fixture->Other);
+    Fixture->Log.clear();
+    TSpinButton *arrows = Fixture->Spin->Button();
     switch (action) {
     case TStepAction::UpKey:
-        TEditWindow::ClickOn(w.Spin);
-        QTest::keyClick(w.Spin, Qt::Key_Up);
+        TEditWindow::ClickOn(Fixture->Spin);
+        QTest::keyClick(Fixture->Spin, Qt::Key_Up);
         break;
     case TStepAction::DownKey:
-        TEditWindow::ClickOn(w.Spin);
-        QTest::keyClick(w.Spin, Qt::Key_Down);
+        TEditWindow::ClickOn(Fixture->Spin);
+        QTest::keyClick(Fixture->Spin, Qt::Key_Down);
         break;
     case TStepAction::UpArrow:
         QTest::mouseClick(arrows, Qt::LeftButton, {}, UpperHalf(arrows));
@@ -465,14 +456,14 @@ void TestEdits::spinStepping()
         QTest::mouseClick(arrows, Qt::LeftButton, {}, LowerHalf(arrows));
         break;
     }
-    QCOMPARE(w.Spin->text(), result);
+    QCOMPARE(Fixture->Spin->text(), result);
     // The step is one write: a changed text raises one change, an unchanged text none. The
     // arrows take the focus for their spin edit, as a click in it would.
     QStringList expected {"Other exit \"\""};
     if (result != start)
         expected << "Spin change \"" + result + "\"";
-    QCOMPARE(w.Log, expected);
-    QVERIFY(w.Spin->hasFocus());
+    QCOMPARE(Fixture->Log, expected);
+    QVERIFY(Fixture->Spin->hasFocus());
 }
 
 void TestEdits::spinRangeCheckAfterExit_data()
@@ -493,17 +484,15 @@ void TestEdits::spinRangeCheckAfterExit()
 {
     QFETCH(QString, typed);
     QFETCH(QString, afterExit);
-    TEditWindow w;
-    QVERIFY(w.Ready);
-    TEditWindow::ClickOn(w.Spin);
-    w.Spin->setText(typed);
-    w.Log.clear();
-    QTest::keyClick(w.Spin, Qt::Key_Tab);
-    QVERIFY(!w.Spin->hasFocus());
+    TEditWindow::ClickOn(Fixture->Spin);
+    Fixture->Spin->setText(typed);
+    Fixture->Log.clear();
+    QTest::keyClick(Fixture->Spin, Qt::Key_Tab);
+    QVERIFY(!Fixture->Spin->hasFocus());
     QStringList expected {"Spin exit \"" + typed + "\""};
     if (afterExit != typed)
         expected << "Spin change \"" + afterExit + "\"";
-    QCOMPARE(w.Log, expected);
+    QCOMPARE(Fixture->Log, expected);
 }
 
 void TestEdits::spinButtonHalves_data()
@@ -526,38 +515,35 @@ void TestEdits::spinButtonHalves()
     QFETCH(bool, pressUpper);
     QFETCH(QPoint, releaseAt);
     QFETCH(QString, clicks);
-    TEditWindow w;
-    QVERIFY(w.Ready);
     QString seen;
-    w.Stepper->OnUpClick = [&](QObject *Sender) {
-        QCOMPARE(Sender, w.Stepper);
+    Fixture->Stepper->OnUpClick = [&](QObject *Sender) {
+        QCOMPARE(Sender, Fixture->Stepper);
         seen += QStringLiteral("up");
     };
-    w.Stepper->OnDownClick = [&](QObject *) { seen += QStringLiteral("down"); };
-    TEditWindow::ClickOn(w.Edit);
-    const QPoint pressAt = pressUpper ? UpperHalf(w.Stepper) : LowerHalf(w.Stepper);
-    QTest::mousePress(w.Stepper, button, {}, pressAt);
-    QTest::mouseRelease(w.Stepper, button, {}, releaseAt == QPoint(-1, -1) ? pressAt : releaseAt);
+    Fixture->Stepper->OnDownClick = [&](QObject *) { seen += QStringLiteral("down"); };
+    TEditWindow::ClickOn(Fixture->Edit);
+    const QPoint pressAt = pressUpper ? UpperHalf(Fixture->Stepper) : LowerHalf(Fixture->Stepper);
+    QTest::mousePress(Fixture->Stepper, button, {}, pressAt);
+    QTest::mouseRelease(Fixture->Stepper, button, {},
+                        releaseAt == QPoint(-1, -1) ? pressAt : releaseAt);
     QCOMPARE(seen, clicks);
     // The buttons never take the keyboard focus.
-    QVERIFY(w.Edit->hasFocus());
-    QCOMPARE(w.Log, QStringList());
+    QVERIFY(Fixture->Edit->hasFocus());
+    QCOMPARE(Fixture->Log, QStringList());
 }
 
 // Timers may fire late on a busy machine, so only the order of magnitude is checked: nothing
 // before about 400 ms, then repeats no closer than about 100 ms.
 void TestEdits::spinButtonRepeatsWhileHeld()
 {
-    TEditWindow w;
-    QVERIFY(w.Ready);
     QElapsedTimer held;
     QList<qint64> clickTimes;
-    w.Stepper->OnDownClick = [&](QObject *) { clickTimes << held.elapsed(); };
+    Fixture->Stepper->OnDownClick = [&](QObject *) { clickTimes << held.elapsed(); };
     held.start();
-    QTest::mousePress(w.Stepper, Qt::LeftButton, {}, LowerHalf(w.Stepper));
+    QTest::mousePress(Fixture->Stepper, Qt::LeftButton, {}, LowerHalf(Fixture->Stepper));
     QTest::qWait(1500);
     const qint64 heldFor = held.elapsed();
-    QTest::mouseRelease(w.Stepper, Qt::LeftButton, {}, LowerHalf(w.Stepper));
+    QTest::mouseRelease(Fixture->Stepper, Qt::LeftButton, {}, LowerHalf(Fixture->Stepper));
     const qsizetype afterRelease = clickTimes.size();
     QTest::qWait(300);
     QCOMPARE(clickTimes.size(), afterRelease);
@@ -574,22 +560,20 @@ void TestEdits::spinButtonRepeatsWhileHeld()
 
 void TestEdits::spinButtonErrorEndsTheRepetition()
 {
-    TEditWindow w;
-    QVERIFY(w.Ready);
     int clicks = 0;
-    w.Stepper->OnUpClick = [&](QObject *) {
+    Fixture->Stepper->OnUpClick = [&](QObject *) {
         ++clicks;
         throw std::runtime_error("'$zz' is not a valid integer value");
     };
-    QTest::mousePress(w.Stepper, Qt::LeftButton, {}, UpperHalf(w.Stepper));
+    QTest::mousePress(Fixture->Stepper, Qt::LeftButton, {}, UpperHalf(Fixture->Stepper));
     QTRY_COMPARE_WITH_TIMEOUT(clicks, 1, 2000);
     QTest::qWait(500);
-    QTest::mouseRelease(w.Stepper, Qt::LeftButton, {}, UpperHalf(w.Stepper));
+    QTest::mouseRelease(Fixture->Stepper, Qt::LeftButton, {}, UpperHalf(Fixture->Stepper));
     QCOMPARE(clicks, 1);
     QCOMPARE(Reports, QStringList {"'$zz' is not a valid integer value."});
 
     // The next press starts afresh.
-    QTest::mouseClick(w.Stepper, Qt::LeftButton, {}, UpperHalf(w.Stepper));
+    QTest::mouseClick(Fixture->Stepper, Qt::LeftButton, {}, UpperHalf(Fixture->Stepper));
     QCOMPARE(clicks, 2);
 }
 
@@ -611,14 +595,12 @@ void TestEdits::panelClick()
     QFETCH(Qt::MouseButton, button);
     QFETCH(QPoint, releaseAt);
     QFETCH(int, clicks);
-    TEditWindow w;
-    QVERIFY(w.Ready);
     int seen = 0;
-    w.Panel->OnClick = [&](QObject *Sender) {
-        QCOMPARE(Sender, w.Panel);
+    Fixture->Panel->OnClick = [&](QObject *Sender) {
+        QCOMPARE(Sender, Fixture->Panel);
         ++seen;
     };
-    QWidget *target = onLabel ? static_cast<QWidget *>(w.Mark) : w.Panel;
+    QWidget *target = onLabel ? static_cast<QWidget *>(Fixture->Mark) : Fixture->Panel;
     QTest::mousePress(target, button, {}, onLabel ? QPoint(3, 6) : QPoint(20, 20));
     QTest::mouseRelease(target, button, {}, releaseAt);
     QCOMPARE(seen, clicks);

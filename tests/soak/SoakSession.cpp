@@ -84,9 +84,9 @@ TSoakSession::~TSoakSession()
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
-bool TSoakSession::Ready() const
+bool TSoakSession::Start()
 {
-    return Fixture.Ready && Folder().isValid();
+    return Fixture.Show() && Folder().isValid();
 }
 
 void TSoakSession::OpenUrl(const QUrl &url)

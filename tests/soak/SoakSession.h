@@ -22,7 +22,8 @@ public:
     TSoakSession();
     ~TSoakSession() override;
 
-    bool Ready() const;
+    // Shows the window; false when it does not come up or the session has no folder for files.
+    [[nodiscard]] bool Start();
     TfrmColors &Form() { return *Fixture.Form; }
     std::optional<TFailure> Run(const TAction &action);
 

@@ -49,7 +49,7 @@ struct TOutcome
 TOutcome Replay(const std::vector<TAction> &actions)
 {
     TSoakSession session;
-    if (!session.Ready())
+    if (!session.Start())
         return {TFailure {QStringLiteral("window ready"), {}}, 0};
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (auto failure = session.Run(actions[i]))
@@ -110,7 +110,7 @@ void TestSoak::randomSession()
     const int count = FromEnvironment("HUEVANE_SOAK_ACTIONS", DefaultActions);
     const auto seed = quint32(FromEnvironment("HUEVANE_SOAK_SEED", int(DefaultSeed)));
     auto session = std::make_unique<TSoakSession>();
-    QVERIFY(session->Ready());
+    QVERIFY(session->Start());
 
     QElapsedTimer clock;
     clock.start();
