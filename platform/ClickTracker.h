@@ -1,7 +1,10 @@
 #pragma once
 
-class QMouseEvent;
-class QWidget;
+#include "ErrorReport.h"
+#include "Events.h"
+
+#include <QMouseEvent>
+#include <QWidget>
 
 // Tells a click (the left button pressed, then released inside the control) from other presses.
 // The press grabs the mouse, so a release outside the control still arrives: it is no click.
@@ -14,4 +17,25 @@ public:
 
 private:
     bool FLeftPressed = false;
+};
+
+// A control of class Base that raises OnClick for each click TClickTracker sees on it.
+template<typename Base> class TClickable : public Base
+{
+public:
+    using Base::Base;
+
+    TNotifyEvent OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { FClick.Press(*event); }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (FClick.Release(*event, *this))
+            RunGuarded([this] { Raise(OnClick, this); });
+    }
+
+private:
+    TClickTracker FClick;
 };

@@ -2,10 +2,9 @@
 
 #include "ErrorReport.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent) { }
+TPaintBox::TPaintBox(QWidget *parent) : TClickable<QWidget>(parent) { }
 
 void TPaintBox::paintEvent(QPaintEvent *)
 {
@@ -13,15 +12,4 @@ void TPaintBox::paintEvent(QPaintEvent *)
         return;
     QPainter canvas(this);
     RunGuardedDeferred([&] { OnPaint(this, canvas); });
-}
-
-void TPaintBox::mousePressEvent(QMouseEvent *event)
-{
-    FClick.Press(*event);
-}
-
-void TPaintBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (FClick.Release(*event, *this))
-        RunGuarded([this] { Raise(OnClick, this); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ClickTracker.h"
-#include "Events.h"
 
 #include <QWidget>
 
@@ -10,8 +9,9 @@
 class QPainter;
 
 // A plain surface whose owner draws on it from OnPaint; with no handler it shows the parent's
-// background. Tag is free for the owner's own state.
-class TPaintBox : public QWidget
+// background. OnClick: the left button pressed and released inside the box. Tag is free for the
+// owner's own state.
+class TPaintBox : public TClickable<QWidget>
 {
     Q_OBJECT
     Q_PROPERTY(int Tag MEMBER Tag)
@@ -23,14 +23,7 @@ public:
 
     int Tag = 0;
     TPaintEvent OnPaint;
-    // Left button pressed and released inside the box.
-    TNotifyEvent OnClick;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    TClickTracker FClick;
 };

@@ -1,11 +1,8 @@
 #include "Panel.h"
 
-#include "ErrorReport.h"
-
-#include <QMouseEvent>
 #include <QPainter>
 
-TPanel::TPanel(QWidget *parent) : QFrame(parent)
+TPanel::TPanel(QWidget *parent) : TClickable<QFrame>(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
@@ -26,15 +23,4 @@ void TPanel::paintEvent(QPaintEvent *event)
         painter.fillRect(contentsRect(), ResolveColor(m_color, palette()));
     }
     QFrame::paintEvent(event);
-}
-
-void TPanel::mousePressEvent(QMouseEvent *event)
-{
-    m_click.Press(*event);
-}
-
-void TPanel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_click.Release(*event, *this))
-        RunGuarded([this] { Raise(OnClick, this); });
 }
