@@ -54,6 +54,8 @@ private slots:
     void pickOfTheCurrentCellOnlyHides();
     void paletteMarkFollowsTheColor();
     void paletteShownAgainFramesThePickedCell();
+    void swatchesShowTheirExactColor_data();
+    void swatchesShowTheirExactColor();
     void colorDialog_data();
     void colorDialog();
 };
@@ -288,6 +290,41 @@ void TestSwatchCommands::paletteShownAgainFramesThePickedCell()
     QVERIFY(palette->isVisible());
     QVERIFY(framed(picked));
     QVERIFY(!framed(first));
+}
+
+void TestSwatchCommands::swatchesShowTheirExactColor_data()
+{
+    QTest::addColumn<QString>("swatch");
+    QTest::newRow("color") << "clr";
+    QTest::newRow("web-safe color") << "webclr";
+    QTest::newRow("capture preview") << "ptmp";
+}
+
+// Under the pointer and while pressed, every pixel inside a swatch's frame shows its color as it
+// is (the "v" mark aside).
+void TestSwatchCommands::swatchesShowTheirExactColor()
+{
+    QFETCH(QString, swatch);
+    Fixture->StartWith(51, 102, 153);
+    Form->ptmp->setColor(RGB(51, 102, 153));
+    auto *panel = Form->findChild<TPanel *>(swatch);
+    QVERIFY(panel);
+    QCOMPARE(panel->Color(), RGB(51, 102, 153));
+
+    const QPoint inside = panel->contentsRect().topLeft() + QPoint(3, 3);
+    QTest::mouseMove(panel, inside);
+    QTest::mousePress(panel, Qt::LeftButton, {}, inside);
+    const QImage shown = panel->grab().toImage();
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(-5, -5)); // outside: no click
+    const QRect mark = Form->Label12->parentWidget() == panel ? Form->Label12->geometry() : QRect();
+    QVERIFY(panel->contentsRect().width() >= 38);
+    for (int y = panel->contentsRect().top(); y <= panel->contentsRect().bottom(); ++y) {
+        for (int x = panel->contentsRect().left(); x <= panel->contentsRect().right(); ++x) {
+            if (mark.contains(x, y))
+                continue;
+            QCOMPARE(shown.pixel(x, y), qRgb(51, 102, 153));
+        }
+    }
 }
 
 void TestSwatchCommands::colorDialog_data()
