@@ -27,6 +27,20 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/huevane.png
 install(FILES ${PROJECT_SOURCE_DIR}/resources/huevane-128.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps RENAME huevane.png)
 
+# The manual page and the files Debian asks of every package: its copyright and its changelog,
+# compressed without a name or a time stamp so that builds give the same bytes.
+set(HUEVANE_DOCS ${CMAKE_BINARY_DIR}/docs)
+configure_file(${PROJECT_SOURCE_DIR}/resources/huevane.1.in ${HUEVANE_DOCS}/huevane.1 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/debian/changelog.in ${HUEVANE_DOCS}/changelog @ONLY)
+find_program(HUEVANE_GZIP gzip REQUIRED)
+foreach(document huevane.1 changelog)
+    execute_process(COMMAND ${HUEVANE_GZIP} -9nkf ${HUEVANE_DOCS}/${document}
+                    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+install(FILES ${HUEVANE_DOCS}/huevane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright ${HUEVANE_DOCS}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/huevane)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME huevane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
