@@ -1,6 +1,7 @@
 #include "ColorListFile.h"
 
 #include "ColorListText.h"
+#include "GimpPalette.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,11 +17,12 @@ std::vector<std::string> ReadColorListFile(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw failed();
-    return SplitColorList(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return IsGimpPalette(text) ? SplitGimpPalette(text) : SplitColorList(text);
 }
 
-void WriteColorListFile(const QString &path, const std::vector<std::string> &items)
+namespace {
+void WriteWholeFile(const QString &path, const std::string &text)
 {
     QSaveFile file(path);
     // Unbuffered, so that a short write shows in write() itself: a failure that surfaces only
@@ -28,10 +30,20 @@ void WriteColorListFile(const QString &path, const std::vector<std::string> &ite
     // truncated one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw EFCreateError(("Cannot create file " + path).toStdString());
-    const std::string text = JoinColorList(items);
     const auto length = static_cast<qint64>(text.size());
     if (file.write(text.data(), length) != length || !file.commit())
         throw EWriteError("Stream write error");
+}
+} // namespace
+
+void WriteColorListFile(const QString &path, const std::vector<std::string> &items)
+{
+    WriteWholeFile(path, JoinColorList(items));
+}
+
+void WriteGimpPaletteFile(const QString &path, const std::vector<std::string> &items)
+{
+    WriteWholeFile(path, JoinGimpPalette(QFileInfo(path).completeBaseName().toStdString(), items));
 }
 
 QString DefaultColorListPath()

@@ -25,14 +25,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The whole file in one read, split into items. Throws EFOpenError "Cannot open file <path>" when
-// the file cannot be opened or read.
+// The whole file in one read, split into items: the colors of a GIMP palette as "#RRGGBB" when its
+// first line says so, otherwise the lines of a color list. Throws EFOpenError "Cannot open file
+// <path>" when the file cannot be opened or read.
 std::vector<std::string> ReadColorListFile(const QString &path);
 
 // Every item followed by CR LF, in one write to a temporary file that replaces the file only once
 // the whole write succeeded, so a failed save leaves the old file as it was. Throws EFCreateError
 // "Cannot create file <path>" or EWriteError "Stream write error".
 void WriteColorListFile(const QString &path, const std::vector<std::string> &items);
+
+// The same for a GIMP palette named after the file, holding the items that are colors.
+void WriteGimpPaletteFile(const QString &path, const std::vector<std::string> &items);
 
 // "default.clr" in the folder of the program's own executable, symbolic links resolved. Needs the
 // application object.

@@ -9,14 +9,18 @@
 #include <QFileDialog>
 
 namespace {
+const QString GimpPaletteFilter = QStringLiteral("GIMP palette (*.gpl)");
+
 // The two file dialogs share everything but their title and direction. Qt's own dialog, so that
-// the default suffix and the "any name" rule hold on every desktop.
+// the default suffix and the "any name" rule hold on every desktop. The suffix added to a typed
+// name follows the chosen filter.
 QFileDialog *ColorListDialog(QWidget *owner, QFileDialog::AcceptMode mode, const QString &title)
 {
     auto *dialog = new QFileDialog(owner, title);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters({QStringLiteral("Color list (*.clr)"), QStringLiteral("Any file (*)")});
+    dialog->setNameFilters(
+        {QStringLiteral("Color list (*.clr)"), GimpPaletteFilter, QStringLiteral("Any file (*)")});
     dialog->setDefaultSuffix(QStringLiteral("clr"));
     dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     // The name box's completion list is a window of its own, which hiding the dialog leaves up.
@@ -28,6 +32,10 @@ QFileDialog *ColorListDialog(QWidget *owner, QFileDialog::AcceptMode mode, const
             if (QAbstractItemView *list = completer->popup())
                 list->hide();
         }
+    });
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString &filter) {
+        dialog->setDefaultSuffix(filter == GimpPaletteFilter ? QStringLiteral("gpl")
+                                                             : QStringLiteral("clr"));
     });
     return dialog;
 }
@@ -105,5 +113,9 @@ void TfrmColors::btnSaveClick2(QObject *)
     const QString path = ChosenFile(*s);
     if (path.isEmpty())
         return;
-    WriteColorListFile(path, colorlist->Items());
+    if (s->selectedNameFilter() == GimpPaletteFilter
+        || path.endsWith(QStringLiteral(".gpl"), Qt::CaseInsensitive))
+        WriteGimpPaletteFile(path, colorlist->Items());
+    else
+        WriteColorListFile(path, colorlist->Items());
 }

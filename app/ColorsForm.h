@@ -58,6 +58,7 @@ public:
     // Swatches, copy buttons and web-safe commands
     void cSafeClick(QObject *Sender);
     void btnCcClick(QObject *Sender);
+    void btnCcContextPopup(QObject *Sender, const QPoint &MousePos);
     void btnmvSafeClick(QObject *Sender);
     void clrClick(QObject *Sender);
     void webclrClick(QObject *Sender);

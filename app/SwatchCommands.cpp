@@ -1,9 +1,12 @@
 #include "ColorsForm.h"
 
+#include "CssForms.h"
+
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QGuiApplication>
+#include <QMenu>
 
 void TfrmColors::cSafeClick(QObject *)
 {
@@ -17,6 +20,21 @@ void TfrmColors::cSafeClick(QObject *)
 void TfrmColors::btnCcClick(QObject *Sender)
 {
     QGuiApplication::clipboard()->setText(static_cast<QAbstractButton *>(Sender)->text());
+}
+
+// The menu offers the clicked button's color, the current one or its web-safe neighbour, in every
+// form CSS reads; the chosen entry's text goes to the clipboard as it stands.
+void TfrmColors::btnCcContextPopup(QObject *Sender, const QPoint &MousePos)
+{
+    auto *button = static_cast<QAbstractButton *>(Sender);
+    const TPanel *swatch = (button == btnCc || button == btnceq) ? clr : webclr;
+    QMenu menu(button);
+    menu.setTitle(QStringLiteral("Copy as"));
+    menu.addSection(menu.title());
+    for (const std::string &form : CopyAsForms(SplitColor(swatch->Color())))
+        menu.addAction(QString::fromStdString(form));
+    if (const QAction *chosen = menu.exec(button->mapToGlobal(MousePos)))
+        QGuiApplication::clipboard()->setText(chosen->text());
 }
 
 void TfrmColors::btnmvSafeClick(QObject *)

@@ -13,12 +13,15 @@ template<typename... Args> auto Handler(TfrmColors *form, void (TfrmColors::*met
     return [form, method](Args... args) { (form->*method)(std::forward<Args>(args)...); };
 }
 
-// A handler for a Qt signal: Qt calls it, so errors are reported here.
-template<typename Sender, typename Signal>
-void Bind(TfrmColors *form, Sender *sender, Signal signal, void (TfrmColors::*method)(QObject *))
+// A handler for a Qt signal: Qt calls it, so errors are reported here. The signal's arguments
+// follow Sender.
+template<typename Sender, typename Signal, typename... Args>
+void Bind(TfrmColors *form, Sender *sender, Signal signal,
+          void (TfrmColors::*method)(QObject *, Args...))
 {
-    QObject::connect(sender, signal, form,
-                     [form, sender, method] { RunGuarded([&] { (form->*method)(sender); }); });
+    QObject::connect(sender, signal, form, [form, sender, method](Args... args) {
+        RunGuarded([&] { (form->*method)(sender, args...); });
+    });
 }
 } // namespace
 
@@ -41,8 +44,11 @@ void TfrmColors::Wire()
 
     Bind(this, cSafe, &QCheckBox::toggled, &TfrmColors::cSafeClick);
     Bind(this, btnmvSafe, &QAbstractButton::clicked, &TfrmColors::btnmvSafeClick);
-    for (QAbstractButton *button : {btnCc, btnceq, btnWebc, btnweq})
+    for (QAbstractButton *button : {btnCc, btnceq, btnWebc, btnweq}) {
         Bind(this, button, &QAbstractButton::clicked, &TfrmColors::btnCcClick);
+        button->setContextMenuPolicy(Qt::CustomContextMenu); // right click and the menu key
+        Bind(this, button, &QWidget::customContextMenuRequested, &TfrmColors::btnCcContextPopup);
+    }
     clr->OnClick = Handler(this, &TfrmColors::clrClick);
     webclr->OnClick = Handler(this, &TfrmColors::webclrClick);
     VelSafePalette1->OnMousedown = Handler(this, &TfrmColors::VelSafePalette1Mousedown);

@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "FormTest.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QTemporaryDir>
 
@@ -18,13 +19,17 @@ private slots:
     void pickTakesTheRowsColor_data();
     void pickTakesTheRowsColor();
     void loadAndSaveThroughTheDialogs();
+    void gimpPaletteSavedAndLoaded_data();
+    void gimpPaletteSavedAndLoaded();
+    void handWrittenPaletteLoads();
     void failedLoadKeepsTheList();
     void cancelledDialogsChangeNothing();
     void focusRectangleLeavesTheRowAlone();
 
 private:
-    // Answers the next modal file dialog: chooses path, or cancels when it is empty.
-    void AnswerFileDialog(const QString &path);
+    // Answers the next modal file dialog: chooses path, or cancels when it is empty. A filter,
+    // when given, is chosen first in the dialog's file type box, as a user would.
+    void AnswerFileDialog(const QString &path, const QString &filter = {});
     QStringList SeenTitles;
 };
 
@@ -68,14 +73,22 @@ bool DottedInvertedRing(const QImage &shown, const QImage &plain)
 }
 } // namespace
 
-void TestColorListHandlers::AnswerFileDialog(const QString &path)
+void TestColorListHandlers::AnswerFileDialog(const QString &path, const QString &filter)
 {
-    QTimer::singleShot(0, this, [this, path] {
+    QTimer::singleShot(0, this, [this, path, filter] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         SeenTitles << dialog->windowTitle();
-        QCOMPARE(dialog->nameFilters(), (QStringList {"Color list (*.clr)", "Any file (*)"}));
-        QCOMPARE(dialog->defaultSuffix(), "clr");
+        QCOMPARE(dialog->nameFilters(),
+                 (QStringList {"Color list (*.clr)", "GIMP palette (*.gpl)", "Any file (*)"}));
+        if (!filter.isEmpty()) {
+            auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            QTest::keyClick(types, Qt::Key_Home);
+            while (types->currentText() != filter && types->currentIndex() + 1 < types->count())
+                QTest::keyClick(types, Qt::Key_Down);
+            QCOMPARE(dialog->selectedNameFilter(), filter);
+        }
         if (path.isEmpty()) {
             dialog->reject();
             return;
@@ -178,6 +191,61 @@ void TestColorListHandlers::loadAndSaveThroughTheDialogs()
     QCOMPARE(Current(), (TColorChannels {1, 2, 3}));
     QCOMPARE(SeenTitles, (QStringList {"Save color list", "Load color list"}));
     QVERIFY(Fixture->Errors.isEmpty());
+}
+
+void TestColorListHandlers::gimpPaletteSavedAndLoaded_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("GIMP filter adds its suffix") << "GIMP palette (*.gpl)"
+                                                 << "warm"
+                                                 << "warm.gpl";
+    QTest::newRow("GIMP filter, another suffix") << "GIMP palette (*.gpl)"
+                                                 << "warm.clr"
+                                                 << "warm.clr";
+    QTest::newRow("color list filter, name ending in .gpl") << "Color list (*.clr)"
+                                                            << "warm.GPL"
+                                                            << "warm.GPL";
+}
+
+// Saved as a palette, the list holds only its colors; loading knows a palette by its first line,
+// so it loads back under any filter.
+void TestColorListHandlers::gimpPaletteSavedAndLoaded()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    form.colorlist->Assign(Items({"#FF8000", "caf\xc3\xa9 au lait", "#00ff7f spring"}));
+    AnswerFileDialog(dir.filePath(typed), filter);
+    QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {written});
+    QCOMPARE(Content(dir.filePath(written)),
+             "GIMP Palette\nName: warm\nColumns: 8\n"
+             "255 128 0\t#FF8000\n0 255 127\t#00FF7F\n");
+
+    fixture.Pick(1, 2, 3);
+    AnswerFileDialog(dir.filePath(written), filter);
+    QTest::mouseClick(form.btnLoad, Qt::LeftButton);
+    QCOMPARE(form.colorlist->Items(), Items({"#FF8000", "#00FF7F"}));
+    QCOMPARE(form.colorlist->ItemIndex(), -1);
+    QCOMPARE(Current(), (TColorChannels {1, 2, 3}));
+    QVERIFY(fixture.Errors.isEmpty());
+}
+
+void TestColorListHandlers::handWrittenPaletteLoads()
+{
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    AnswerFileDialog(QStringLiteral(HUEVANE_HAND_WRITTEN_PALETTE), "GIMP palette (*.gpl)");
+    QTest::mouseClick(form.btnLoad, Qt::LeftButton);
+    QCOMPARE(form.colorlist->Items(), Items({"#FF5E3A", "#FF9500", "#5856D6", "#000000"}));
+    QVERIFY(fixture.Errors.isEmpty());
 }
 
 // Reading comes first: a name that cannot be read leaves the list as it was.

@@ -1,6 +1,7 @@
 #include "FormTest.h"
 
 #include <QColorDialog>
+#include <QMenu>
 #include <QMimeData>
 #include <QToolTip>
 
@@ -43,6 +44,8 @@ class TestSwatchCommands : public TFormTest
 private slots:
     void copyButtons_data();
     void copyButtons();
+    void copyAsMenu_data();
+    void copyAsMenu();
     void moveButton_data();
     void moveButton();
     void moveButtonLeavesTheFocusedEditorAlone();
@@ -92,6 +95,93 @@ void TestSwatchCommands::copyButtons()
     QCOMPARE(now->formats(), QStringList {"text/plain"});
     QCOMPARE(Current(), Orange);
     QVERIFY(Fixture->Errors.isEmpty());
+}
+
+void TestSwatchCommands::copyAsMenu_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("byMenuKey");
+    QTest::addColumn<QString>("entry"); // empty: the menu is dismissed with Escape
+    QTest::addColumn<QString>("code"); // the color the menu is for
+    QTest::newRow("color code, hsl()") << "btnCc" << false << "hsl(30 100% 50%)"
+                                       << "#FF8000";
+    QTest::newRow("quoted code, menu key, oklch()")
+        << "btnceq" << true << "oklch(0.732 0.186 52.98)"
+        << "#FF8000";
+    QTest::newRow("web-safe code, short code") << "btnWebc" << false << "#F90"
+                                               << "#FF9900";
+    QTest::newRow("web-safe quoted code, rgb() with commas")
+        << "btnweq" << false << "rgb(255, 153, 0)"
+        << "#FF9900";
+    QTest::newRow("dismissed") << "btnCc" << true << ""
+                               << "#FF8000";
+}
+
+// The menu is answered from a timer, as a user would: an entry clicked (after a right click) or
+// reached with the arrow keys and Return (after the menu key).
+void TestSwatchCommands::copyAsMenu()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, byMenuKey);
+    QFETCH(QString, entry);
+    QFETCH(QString, code);
+    FormFixture fixture;
+    QVERIFY(fixture.Ready);
+    TfrmColors &form = *fixture.Form;
+    fixture.StartWith(255, 128, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+    auto *copy = form.findChild<QAbstractButton *>(button);
+    QVERIFY(copy);
+    const QString caption = copy->text();
+
+    QString title;
+    QStringList entries;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        answer.stop();
+        title = menu->title();
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            entries << action->text();
+            if (action->text() == entry)
+                chosen = action;
+        }
+        if (!chosen) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        } else if (byMenuKey) {
+            for (int step = 0; step <= entries.indexOf(entry); ++step)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        }
+    });
+    answer.start(20);
+    QWindow *window = form.windowHandle();
+    if (byMenuKey) {
+        // What the platform makes of the menu key: a context menu event for the focused control.
+        copy->setFocus(Qt::TabFocusReason);
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, {}, {});
+        QCoreApplication::sendEvent(window, &key);
+    } else {
+        const QPoint middle = window->mapFromGlobal(copy->mapToGlobal(copy->rect().center()));
+        QTest::mouseClick(window, Qt::RightButton, {}, middle);
+    }
+
+    QCOMPARE(title, QStringLiteral("Copy as"));
+    QCOMPARE(entries.mid(0, 2), (QStringList {code, "=\"" + code + "\""}));
+    QVERIFY(entries.contains(entry) || entry.isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), entry.isEmpty() ? QStringLiteral("old") : entry);
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList {"text/plain"});
+    QCOMPARE(copy->text(), caption);
+    QCOMPARE(Current(), Orange);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QVERIFY(fixture.Errors.isEmpty());
 }
 
 void TestSwatchCommands::moveButton_data()

@@ -1,0 +1,83 @@
+#include "GimpPalette.h"
+
+#include "Color.h"
+#include "ColorListText.h"
+
+#include <charconv>
+
+namespace {
+constexpr std::string_view Header = "GIMP Palette";
+constexpr std::string_view Blanks = " \t";
+
+std::string_view TrimStart(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(Blanks);
+    return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+std::string_view TrimEnd(std::string_view text)
+{
+    const std::size_t end = text.find_last_not_of(Blanks);
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+// Reads one channel, 0..255 in decimal digits, at the start of text and moves past it. A channel
+// must end at a blank or at the end of the line.
+bool ReadChannel(std::string_view &text, TChannel &channel)
+{
+    text = TrimStart(text);
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), channel);
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return error == std::errc() && channel <= 255
+        && (text.empty() || Blanks.find(text.front()) != std::string_view::npos);
+}
+
+bool IsColorLine(std::string_view line)
+{
+    const std::string_view text = TrimStart(line);
+    return !text.empty() && text.front() != '#' && !text.starts_with("Name:")
+        && !text.starts_with("Columns:");
+}
+} // namespace
+
+bool IsGimpPalette(std::string_view bytes)
+{
+    const std::size_t end = bytes.find_first_of("\r\n");
+    return TrimEnd(bytes.substr(0, end)) == Header;
+}
+
+std::vector<std::string> SplitGimpPalette(std::string_view bytes)
+{
+    std::vector<std::string> items;
+    const std::vector<std::string> lines = SplitColorList(bytes);
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        std::string_view text = lines[index];
+        TColorChannels color;
+        if (IsColorLine(text) && ReadChannel(text, color.Red) && ReadChannel(text, color.Green)
+            && ReadChannel(text, color.Blue))
+            items.push_back(ColorCode(color.Red, color.Green, color.Blue));
+    }
+    return items;
+}
+
+std::string JoinGimpPalette(std::string_view name, const std::vector<std::string> &items)
+{
+    std::string text(Header);
+    text += "\nName: ";
+    for (char c : name) // the name is one line
+        text += (c == '\r' || c == '\n') ? ' ' : c;
+    text += "\nColumns: 8\n";
+    for (const std::string &item : items) {
+        const std::optional<TColor> color = ItemColor(item);
+        if (!color)
+            continue;
+        const TChannel red = *color & 0xFF;
+        const TChannel green = (*color >> 8) & 0xFF;
+        const TChannel blue = (*color >> 16) & 0xFF;
+        text += std::to_string(red) + ' ' + std::to_string(green) + ' ' + std::to_string(blue)
+            + '\t' + ColorCode(red, green, blue) + '\n';
+    }
+    return text;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// GIMP's palette text: a "GIMP Palette" line, then "Name:" and "Columns:" lines, comments that
+// start with "#", and one color a line as three decimal channels 0..255 and an optional name.
+
+// Whether the first line is "GIMP Palette" (trailing blanks allowed).
+bool IsGimpPalette(std::string_view bytes);
+
+// The colors of the color lines as "#RRGGBB" items, in order. Lines end as in a color list; the
+// header, comments, "Name:", "Columns:", blank and malformed lines give no item.
+std::vector<std::string> SplitGimpPalette(std::string_view bytes);
+
+// The header with this name and eight columns, then "R G B<TAB>#RRGGBB" and LF for every item
+// that holds a color code; other items are left out.
+std::string JoinGimpPalette(std::string_view name, const std::vector<std::string> &items);

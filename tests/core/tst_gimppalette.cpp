@@ -1,0 +1,116 @@
+#include "GimpPalette.h"
+#include "ItemBytes.h"
+
+#include <QtTest>
+
+namespace {
+std::string_view View(const QByteArray &bytes)
+{
+    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+} // namespace
+
+class TestGimpPalette : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void join_data();
+    void join();
+    void recognised_data();
+    void recognised();
+    void split_data();
+    void split();
+    void roundTrip();
+};
+
+void TestGimpPalette::join_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArrayList>("items");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty list") << QByteArray("empty") << QByteArrayList()
+                                << Bytes("GIMP Palette\nName: empty\nColumns: 8\n");
+    QTest::newRow("codes, any case, text after the code")
+        << QByteArray("mine") << QByteArrayList {"#FF8000", "#ff8000 orange", "#000000"}
+        << Bytes("GIMP Palette\nName: mine\nColumns: 8\n"
+                 "255 128 0\t#FF8000\n255 128 0\t#FF8000\n0 0 0\t#000000\n");
+    QTest::newRow("items that are no color are left out")
+        << QByteArray("mixed") << QByteArrayList {"", "gold", "#12345", "#GG0000", "x123456", "#00"}
+        << Bytes("GIMP Palette\nName: mixed\nColumns: 8\n18 52 86\t#123456\n");
+    QTest::newRow("a name keeps to its line")
+        << Bytes("two\r\nlines\n") << QByteArrayList {"#FFFFFF"}
+        << Bytes("GIMP Palette\nName: two  lines \nColumns: 8\n255 255 255\t#FFFFFF\n");
+}
+
+void TestGimpPalette::join()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArrayList, items);
+    QFETCH(QByteArray, bytes);
+    std::vector<std::string> list;
+    for (const QByteArray &item : items)
+        list.push_back(item.toStdString());
+    QCOMPARE(QByteArray::fromStdString(JoinGimpPalette(View(name), list)), bytes);
+}
+
+void TestGimpPalette::recognised_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("palette");
+    QTest::newRow("LF") << Bytes("GIMP Palette\n0 0 0\n") << true;
+    QTest::newRow("CR LF") << Bytes("GIMP Palette\r\n0 0 0\r\n") << true;
+    QTest::newRow("trailing blanks") << Bytes("GIMP Palette \t\n") << true;
+    QTest::newRow("header alone") << Bytes("GIMP Palette") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("a color list") << Bytes("#800000\r\nGIMP Palette\r\n") << false;
+    QTest::newRow("more on the line") << Bytes("GIMP Palettes\n") << false;
+    QTest::newRow("lower case") << Bytes("gimp palette\n") << false;
+    QTest::newRow("indented") << Bytes(" GIMP Palette\n") << false;
+}
+
+void TestGimpPalette::recognised()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, palette);
+    QCOMPARE(IsGimpPalette(View(bytes)), palette);
+}
+
+void TestGimpPalette::split_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArrayList>("items");
+    QTest::newRow("header alone") << Bytes("GIMP Palette\n") << QByteArrayList();
+    QTest::newRow("header lines, comments, names")
+        << Bytes("GIMP Palette\nName: Warm\nColumns: 4\n#\n# red first\n"
+                 "255   0   0\tRed\n  0 128 255\n 12 34 56 with spaces in its name\n")
+        << QByteArrayList {"#FF0000", "#0080FF", "#0C2238"};
+    QTest::newRow("CR LF, blank lines, tabs")
+        << Bytes("GIMP Palette\r\n\r\n1\t2\t3\r\n \t\r\n4 5 6\r\n")
+        << QByteArrayList {"#010203", "#040506"};
+    QTest::newRow("malformed lines are skipped")
+        << Bytes("GIMP Palette\n256 0 0\n1 2\na b c\n1.5 2 3\n-1 2 3\n1 2 3x\n+1 2 3\n"
+                 "0x1 2 3\n1,2,3\n255 255 255\n")
+        << QByteArrayList {"#FFFFFF"};
+    QTest::newRow("leading zeros")
+        << Bytes("GIMP Palette\n007 010 255\n") << QByteArrayList {"#070AFF"};
+}
+
+void TestGimpPalette::split()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArrayList, items);
+    QCOMPARE(ToByteArrays(SplitGimpPalette(View(bytes))), items);
+}
+
+void TestGimpPalette::roundTrip()
+{
+    const std::vector<std::string> items {"#FF8000", "#ff8000 orange", "nothing", "#0A0B0C"};
+    const std::string bytes = JoinGimpPalette("round", items);
+    QVERIFY(IsGimpPalette(bytes));
+    QCOMPARE(ToByteArrays(SplitGimpPalette(bytes)),
+             (QByteArrayList {"#FF8000", "#FF8000", "#0A0B0C"}));
+}
+
+QTEST_APPLESS_MAIN(TestGimpPalette)
+#include "tst_gimppalette.moc"
