@@ -31,7 +31,7 @@ void TfrmColors::btnCcContextPopup(QObject *Sender, const QPoint &MousePos)
     QMenu menu(button);
     menu.setTitle(QStringLiteral("Copy as"));
     menu.addSection(menu.title());
-    for (const std::string &form : CopyAsForms(SplitColor(swatch->Color())))
+    for (const std::string &form : CopyAsForms(SplitRGB(swatch->Color())))
         menu.addAction(QString::fromStdString(form));
     if (const QAction *chosen = menu.exec(button->mapToGlobal(MousePos)))
         QGuiApplication::clipboard()->setText(chosen->text());

@@ -73,9 +73,7 @@ std::string JoinGimpPalette(std::string_view name, const std::vector<std::string
         const std::optional<TColor> color = ItemColor(item);
         if (!color)
             continue;
-        const TChannel red = *color & 0xFF;
-        const TChannel green = (*color >> 8) & 0xFF;
-        const TChannel blue = (*color >> 16) & 0xFF;
+        const auto [red, green, blue] = SplitRGB(*color);
         text += std::to_string(red) + ' ' + std::to_string(green) + ' ' + std::to_string(blue)
             + '\t' + ColorCode(red, green, blue) + '\n';
     }
