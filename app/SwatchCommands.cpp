@@ -30,6 +30,7 @@ void TfrmColors::btnCcContextPopup(QObject *Sender, const QPoint &MousePos)
     const TPanel *swatch = (button == btnCc || button == btnceq) ? clr : webclr;
     QMenu menu(button);
     menu.setTitle(QStringLiteral("Copy as"));
+    menu.setWindowTitle(menu.title());
     menu.addSection(menu.title());
     for (const std::string &form : CopyAsForms(SplitRGB(swatch->Color())))
         menu.addAction(QString::fromStdString(form));

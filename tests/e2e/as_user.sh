@@ -202,6 +202,22 @@ copy_gives "${copy_quoted[@]}" '="#FF8000"'
 copy_gives "${copy_web_code[@]}" "#FF9900"
 copy_gives "${copy_web_quoted[@]}" '="#FF9900"'
 
+step "Copy as: a right click on the code button, five steps down to hsl(), Return"
+set_clipboard "e2e: before the menu"
+xdotool mousemove $((win_x + copy_code[0])) $((win_y + copy_code[1])) click 3
+wait_for "$reply" "\"Copy as\" menu" visible_window "Copy as"
+xdotool key Down Down Down Down Down Return
+wait_for "$reply" "'hsl(30 100% 50%)' on the clipboard" clipboard_is "hsl(30 100% 50%)"
+wait_for "$reply" "menu closed" no_visible_window "Copy as"
+
+step "Copy as by the menu key on the focused web-safe code button: the short code #F90"
+copy_gives "${copy_web_code[@]}" "#FF9900" # the click also gives the button the focus
+xdotool key Menu
+wait_for "$reply" "\"Copy as\" menu" visible_window "Copy as"
+xdotool key Down Down Down Return
+wait_for "$reply" "'#F90' on the clipboard" clipboard_is "#F90"
+wait_for "$reply" "menu closed" no_visible_window "Copy as"
+
 step "Move button: the color becomes its web-safe neighbour and the equality mark shows"
 click_at "${move_button[@]}"
 wait_for "$reply" "swatch #FF9900" swatch_is FF9900
@@ -256,6 +272,20 @@ wait_for "$reply" "the four saved rows" list_rows_are 800000 00FF00 0000FF 3399C
 click_list_row 3
 wait_for "$reply" "swatch #3399CC picked from the list" swatch_is 3399CC
 copy_gives "${copy_code[@]}" "#3399CC"
+
+step "Save to a name ending in .gpl: a GIMP palette of the four colors"
+printf 'GIMP Palette\nName: palette\nColumns: 8\n128 0 0\t#800000\n0 255 0\t#00FF00\n0 0 255\t#0000FF\n51 153 204\t#3399CC\n' >"$work/expected.gpl"
+click_at "${save_button[@]}"
+choose_file "Save color list" "$work/palette.gpl"
+wait_for "$reply" "saved palette" file_holds "$work/palette.gpl" "$work/expected.gpl"
+
+step "Delete the first row, load the palette back: the four colors again"
+click_list_row 0
+click_at "${delete_button[@]}"
+wait_for "$reply" "list without its first row" list_rows_are 00FF00 0000FF 3399CC FFFFFF
+click_at "${load_button[@]}"
+choose_file "Load color list" "$work/palette.gpl"
+wait_for "$reply" "the four rows of the palette" list_rows_are 800000 00FF00 0000FF 3399CC
 
 step "Load a file that does not exist: the error report shows, Return closes it"
 click_at "${load_button[@]}"
