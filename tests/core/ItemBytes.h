@@ -4,6 +4,7 @@
 #include <QByteArrayList>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Literal bytes, embedded NULs included.
@@ -12,11 +13,24 @@ template<std::size_t N> QByteArray Bytes(const char (&text)[N])
     return QByteArray(text, N - 1);
 }
 
-// Color list items as byte arrays, so QCOMPARE prints them on a mismatch.
+// Color list items as byte arrays, so QCOMPARE prints them on a mismatch, and back.
 inline QByteArrayList ToByteArrays(const std::vector<std::string> &items)
 {
     QByteArrayList list;
     for (const std::string &item : items)
         list << QByteArray::fromStdString(item);
     return list;
+}
+
+inline std::vector<std::string> ToItems(const QByteArrayList &list)
+{
+    std::vector<std::string> items;
+    for (const QByteArray &item : list)
+        items.push_back(item.toStdString());
+    return items;
+}
+
+inline std::string_view View(const QByteArray &bytes)
+{
+    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }

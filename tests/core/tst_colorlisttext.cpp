@@ -3,21 +3,6 @@
 
 #include <QtTest>
 
-namespace {
-std::vector<std::string> ToItems(const QByteArrayList &list)
-{
-    std::vector<std::string> items;
-    for (const QByteArray &item : list)
-        items.push_back(item.toStdString());
-    return items;
-}
-
-std::string_view View(const QByteArray &bytes)
-{
-    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-} // namespace
-
 class TestColorListText : public QObject
 {
     Q_OBJECT

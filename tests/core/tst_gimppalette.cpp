@@ -3,13 +3,6 @@
 
 #include <QtTest>
 
-namespace {
-std::string_view View(const QByteArray &bytes)
-{
-    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-} // namespace
-
 class TestGimpPalette : public QObject
 {
     Q_OBJECT
@@ -48,10 +41,7 @@ void TestGimpPalette::join()
     QFETCH(QByteArray, name);
     QFETCH(QByteArrayList, items);
     QFETCH(QByteArray, bytes);
-    std::vector<std::string> list;
-    for (const QByteArray &item : items)
-        list.push_back(item.toStdString());
-    QCOMPARE(QByteArray::fromStdString(JoinGimpPalette(View(name), list)), bytes);
+    QCOMPARE(QByteArray::fromStdString(JoinGimpPalette(View(name), ToItems(items))), bytes);
 }
 
 void TestGimpPalette::recognised_data()
