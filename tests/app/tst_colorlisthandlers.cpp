@@ -217,35 +217,29 @@ void TestColorListHandlers::gimpPaletteSavedAndLoaded()
     QFETCH(QString, typed);
     QFETCH(QString, written);
     QTemporaryDir dir;
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    form.colorlist->Assign(Items({"#FF8000", "caf\xc3\xa9 au lait", "#00ff7f spring"}));
+    Form->colorlist->Assign(Items({"#FF8000", "caf\xc3\xa9 au lait", "#00ff7f spring"}));
     AnswerFileDialog(dir.filePath(typed), filter);
-    QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    QTest::mouseClick(Form->btnSave, Qt::LeftButton);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {written});
     QCOMPARE(Content(dir.filePath(written)),
              "GIMP Palette\nName: warm\nColumns: 8\n"
              "255 128 0\t#FF8000\n0 255 127\t#00FF7F\n");
 
-    fixture.Pick(1, 2, 3);
+    Fixture->Pick(1, 2, 3);
     AnswerFileDialog(dir.filePath(written), filter);
-    QTest::mouseClick(form.btnLoad, Qt::LeftButton);
-    QCOMPARE(form.colorlist->Items(), Items({"#FF8000", "#00FF7F"}));
-    QCOMPARE(form.colorlist->ItemIndex(), -1);
+    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    QCOMPARE(Form->colorlist->Items(), Items({"#FF8000", "#00FF7F"}));
+    QCOMPARE(Form->colorlist->ItemIndex(), -1);
     QCOMPARE(Current(), (TColorChannels {1, 2, 3}));
-    QVERIFY(fixture.Errors.isEmpty());
+    QVERIFY(Fixture->Errors.isEmpty());
 }
 
 void TestColorListHandlers::handWrittenPaletteLoads()
 {
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
     AnswerFileDialog(QStringLiteral(HUEVANE_HAND_WRITTEN_PALETTE), "GIMP palette (*.gpl)");
-    QTest::mouseClick(form.btnLoad, Qt::LeftButton);
-    QCOMPARE(form.colorlist->Items(), Items({"#FF5E3A", "#FF9500", "#5856D6", "#000000"}));
-    QVERIFY(fixture.Errors.isEmpty());
+    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    QCOMPARE(Form->colorlist->Items(), Items({"#FF5E3A", "#FF9500", "#5856D6", "#000000"}));
+    QVERIFY(Fixture->Errors.isEmpty());
 }
 
 // Reading comes first: a name that cannot be read leaves the list as it was.

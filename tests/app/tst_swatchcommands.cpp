@@ -125,12 +125,9 @@ void TestSwatchCommands::copyAsMenu()
     QFETCH(bool, byMenuKey);
     QFETCH(QString, entry);
     QFETCH(QString, code);
-    FormFixture fixture;
-    QVERIFY(fixture.Ready);
-    TfrmColors &form = *fixture.Form;
-    fixture.StartWith(255, 128, 0);
+    Fixture->StartWith(255, 128, 0);
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
-    auto *copy = form.findChild<QAbstractButton *>(button);
+    auto *copy = Form->findChild<QAbstractButton *>(button);
     QVERIFY(copy);
     const QString caption = copy->text();
 
@@ -162,7 +159,7 @@ void TestSwatchCommands::copyAsMenu()
         }
     });
     answer.start(20);
-    QWindow *window = form.windowHandle();
+    QWindow *window = Form->windowHandle();
     if (byMenuKey) {
         // What the platform makes of the menu key: a context menu event for the focused control.
         copy->setFocus(Qt::TabFocusReason);
@@ -181,7 +178,7 @@ void TestSwatchCommands::copyAsMenu()
     QCOMPARE(copy->text(), caption);
     QCOMPARE(Current(), Orange);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
-    QVERIFY(fixture.Errors.isEmpty());
+    QVERIFY(Fixture->Errors.isEmpty());
 }
 
 void TestSwatchCommands::moveButton_data()
