@@ -1,6 +1,8 @@
 // A drag step on the picker of the shown window (a mouse move to a new column, with the refresh
 // it causes and the nested ones) against Qt's own color dialog taking the same colors, one step
-// of each in turn. Once as the synchronous work alone, once until both windows have repainted.
+// of each in turn. The user sees a step when the screen shows it: the figure with a target runs
+// until both windows have repainted. The synchronous work alone is a detail: the dialog paints
+// inside its setter, while the window leaves its painting to the event loop.
 #include "../Figures.h"
 #include "ColorsForm.h"
 
@@ -84,9 +86,9 @@ int main(int argc, char **argv)
                 "(medians of %zu; window and dialog %s the colors)\n",
                 Median(alone.Drag), Median(alone.Dialog), Median(painted.Drag),
                 Median(painted.Dialog), alone.Drag.size(), followed ? "followed" : "LOST");
-    PrintRatio("drag step vs QColorDialog::setCurrentColor", Median(alone.Drag),
-               Median(alone.Dialog), "us", 0.5);
-    PrintComparison("drag step vs setCurrentColor, both until repainted", Median(painted.Drag),
-                    Median(painted.Dialog), "us");
+    PrintRatio("drag step vs QColorDialog::setCurrentColor, both until repainted",
+               Median(painted.Drag), Median(painted.Dialog), "us", 0.8);
+    PrintComparison("drag step vs setCurrentColor, synchronous work alone", Median(alone.Drag),
+                    Median(alone.Dialog), "us");
     return followed ? 0 : 1;
 }
