@@ -1,4 +1,4 @@
-// A capture tick of the shown window at zoom 1 and 8 (pointer, grab, stretch onto the image)
+// A capture tick of the shown window at every zoom, 1 to 8 (pointer, grab, stretch onto the image)
 // against a bare grab of the same screen area, one of each in turn. Needs a real X server: the
 // offscreen platform has no screen to grab.
 #include "../Figures.h"
@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     bool copied = true;
-    for (const int zoom : {1, 8}) {
+    for (int zoom = 1; zoom <= form.czoom->count(); ++zoom) {
         form.czoom->setCurrentIndex(zoom - 1);
         const QRect area = CaptureSource(form.CaptureScreen.PointerPos(), form.imcap->size(), zoom,
                                          form.CaptureScreen.PrimaryDisplaySize());

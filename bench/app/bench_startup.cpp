@@ -1,6 +1,6 @@
-// Start-up to the first refresh of the program against an empty Qt Widgets window of the same
-// size until its first paint, each started as a fresh process on the X server of $DISPLAY, in
-// turn: time from the launch, and the peak memory until then.
+// Start-up to the first refresh of the program against Qt's color dialog until its first paint,
+// and against an empty Qt Widgets window of the same size, each started as a fresh process on the
+// X server of $DISPLAY, in turn: time from the launch, and the peak memory until then.
 #include "../Figures.h"
 #include "../Processes.h"
 
@@ -52,32 +52,42 @@ int main()
         std::printf("bench_startup: the program did not report its first refresh\n");
         return 1;
     }
-    const std::vector<std::string> reference {REFERENCE_WINDOW, std::to_string(first->Width),
-                                              std::to_string(first->Height), "startup"};
-    if (!Start(reference)) {
-        std::printf("bench_startup: the reference window did not report its first paint\n");
-        return 1;
+    const std::vector<std::string> dialog {REFERENCE_DIALOG};
+    const std::vector<std::string> empty {REFERENCE_WINDOW, std::to_string(first->Width),
+                                          std::to_string(first->Height), "startup"};
+    for (const auto &reference : {dialog, empty}) {
+        if (!Start(reference)) {
+            std::printf("bench_startup: %s did not report its first paint\n",
+                        reference.front().c_str());
+            return 1;
+        }
     }
 
-    std::vector<double> times[2];
-    std::vector<double> peaks[2];
+    // Program, dialog, empty window, in turn.
+    const std::vector<std::string> *commands[] {&program, &dialog, &empty};
+    std::vector<double> times[3];
+    std::vector<double> peaks[3];
     const int rounds = BenchCount(9);
     for (int round = 0; round < rounds; ++round) {
-        for (int which = 0; which < 2; ++which) {
-            const std::optional<TStart> start = Start(which == 0 ? program : reference);
+        for (int which = 0; which < 3; ++which) {
+            const std::optional<TStart> start = Start(*commands[which]);
             if (!start)
                 return 1;
             times[which].push_back(start->Milliseconds);
             peaks[which].push_back(start->PeakKilobytes);
         }
     }
-    std::printf("start-up %.1f ms, %.0f kB peak; empty %d x %d window %.1f ms, %.0f kB peak "
-                "(medians of %d)\n",
-                Median(times[0]), Median(peaks[0]), first->Width, first->Height, Median(times[1]),
-                Median(peaks[1]), rounds);
-    PrintRatio("start-up to first refresh vs empty window", Median(times[0]), Median(times[1]),
-               "ms", 1.2);
-    PrintRatio("start-up peak memory vs empty window", Median(peaks[0]), Median(peaks[1]), "kB",
-               1.2);
+    std::printf("start-up %.1f ms, %.0f kB peak; QColorDialog %.1f ms, %.0f kB peak; empty %d x %d "
+                "window %.1f ms, %.0f kB peak (medians of %d)\n",
+                Median(times[0]), Median(peaks[0]), Median(times[1]), Median(peaks[1]),
+                first->Width, first->Height, Median(times[2]), Median(peaks[2]), rounds);
+    PrintRatio("start-up to first refresh vs QColorDialog's first paint", Median(times[0]),
+               Median(times[1]), "ms", 0.7);
+    PrintRatio("start-up peak memory vs QColorDialog's", Median(peaks[0]), Median(peaks[1]), "kB",
+               0.95);
+    PrintComparison("start-up to first refresh vs empty window", Median(times[0]),
+                    Median(times[2]), "ms");
+    PrintComparison("start-up peak memory vs empty window", Median(peaks[0]), Median(peaks[2]),
+                    "kB");
     return 0;
 }
