@@ -4,6 +4,7 @@
 #include "Rounding.h"
 #include "Screen.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -33,6 +34,25 @@ std::vector<int> NearestIndices(int count, int sourceCount)
         indices[i] = static_cast<int>((2LL * i + 1) * sourceCount / (2LL * count));
     return indices;
 }
+// Picture pixel x takes source pixel columns[x], a run at a time: a source pixel repeated is one
+// fill, source pixels side by side one copy, rather than a look-up for every pixel.
+void CopyRow(const QRgb *from, const std::vector<int> &columns, QRgb *to)
+{
+    const int width = static_cast<int>(columns.size());
+    for (int x = 0; x < width;) {
+        int end = x + 1;
+        if (end < width && columns[end] == columns[x]) {
+            while (end < width && columns[end] == columns[x])
+                ++end;
+            std::fill(to + x, to + end, from[columns[x]]);
+        } else {
+            while (end < width && columns[end] == columns[end - 1] + 1)
+                ++end;
+            std::memcpy(to + x, from + columns[x], (end - x) * sizeof(QRgb));
+        }
+        x = end;
+    }
+}
 } // namespace
 
 void StretchOnto(const QImage &source, QImage &picture)
@@ -56,8 +76,7 @@ void StretchOnto(const QImage &source, QImage &picture)
             continue;
         }
         const auto *from = reinterpret_cast<const QRgb *>(pixels.constScanLine(rows[y]));
-        for (int x = 0; x < width; ++x)
-            to[x] = from[columns[x]];
+        CopyRow(from, columns, to);
     }
 }
 
