@@ -6,22 +6,49 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
+namespace {
+// How far a point lies outside a rectangle, squared; 0 inside it.
+qint64 SquaredDistance(const QPoint &point, const QRect &rect)
+{
+    const qint64 dx = std::max({rect.left() - point.x(), 0, point.x() - rect.right()});
+    const qint64 dy = std::max({rect.top() - point.y(), 0, point.y() - rect.bottom()});
+    return dx * dx + dy * dy;
+}
+} // namespace
+
+QRect MonitorUnder(const QPoint &pointer, const QList<QRect> &monitors)
+{
+    QRect nearest;
+    qint64 nearestDistance = std::numeric_limits<qint64>::max();
+    for (const QRect &monitor : monitors) {
+        const qint64 distance = SquaredDistance(pointer, monitor);
+        if (distance < nearestDistance) {
+            nearest = monitor;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 QRect CaptureSource(const QPoint &pointer, const QSize &pictureSize, int zoom,
-                    const QSize &displaySize)
+                    const QRect &monitor)
 {
     const int dx = DivRoundHalfEven(pictureSize.width(), 2 * zoom);
     const int dy = DivRoundHalfEven(pictureSize.height(), 2 * zoom);
     QRect source(pointer.x() - dx, pointer.y() - dy, 2 * dx, 2 * dy);
-    if (source.left() < 0)
-        source.moveLeft(0);
-    if (source.top() < 0)
-        source.moveTop(0);
-    if (source.x() + source.width() > displaySize.width())
-        source.moveLeft(displaySize.width() - source.width());
-    if (source.y() + source.height() > displaySize.height())
-        source.moveTop(displaySize.height() - source.height());
+    const int monitorRight = monitor.x() + monitor.width();
+    const int monitorBottom = monitor.y() + monitor.height();
+    if (source.left() < monitor.left())
+        source.moveLeft(monitor.left());
+    if (source.top() < monitor.top())
+        source.moveTop(monitor.top());
+    if (source.x() + source.width() > monitorRight)
+        source.moveLeft(monitorRight - source.width());
+    if (source.y() + source.height() > monitorBottom)
+        source.moveTop(monitorBottom - source.height());
     return source;
 }
 
@@ -85,7 +112,8 @@ void CaptureTick(TScreen &screen, const QRect &windowFrame, int zoom, TImage &im
     const QPoint pointer = screen.PointerPos();
     if (windowFrame.contains(pointer))
         return;
-    const QRect source = CaptureSource(pointer, image.size(), zoom, screen.PrimaryDisplaySize());
+    const QRect source
+        = CaptureSource(pointer, image.size(), zoom, MonitorUnder(pointer, screen.Monitors()));
     const QImage pixels = screen.Grab(source);
     if (pixels.isNull())
         return;

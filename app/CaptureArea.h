@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -8,12 +9,16 @@
 class TImage;
 class TScreen;
 
+// The monitor the capture copies from: the one under the pointer, or, where the pointer is
+// between monitors, the nearest one. An empty rectangle when there are none.
+QRect MonitorUnder(const QPoint &pointer, const QList<QRect> &monitors);
+
 // The screen area copied onto a picture of pictureSize at zoom (1 or more) with the pointer at
 // pointer: 2dx x 2dy pixels, dx and dy being the picture's width and height / zoom / 2 rounded
 // half to even, with the pointer's pixel in column dx and row dy; then moved, keeping its size,
-// onto a display of displaySize: right, down, left, up, in that order.
+// onto monitor: right, down, left, up, in that order.
 QRect CaptureSource(const QPoint &pointer, const QSize &pictureSize, int zoom,
-                    const QSize &displaySize);
+                    const QRect &monitor);
 
 // Copies source onto the whole of picture, repeating pixels and never blending them: each picture
 // pixel takes the source pixel under its centre.

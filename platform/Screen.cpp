@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <qpa/qplatformscreen.h>
 
 #include <xcb/xcb.h>
 
@@ -12,11 +13,6 @@
 #include <memory>
 
 namespace {
-QScreen *Primary()
-{
-    return QGuiApplication::primaryScreen();
-}
-
 qreal Ratio(const QScreen *screen)
 {
     return screen ? screen->devicePixelRatio() : 1.0;
@@ -27,11 +23,18 @@ QPoint Scaled(const QPoint &point, qreal ratio)
     return {qRound(point.x() * ratio), qRound(point.y() * ratio)};
 }
 
+// The screen showing a logical point; the primary one for a point between screens.
+QScreen *ScreenAtLogical(const QPoint &logical)
+{
+    QScreen *screen = QGuiApplication::screenAt(logical);
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
 // A screen's logical and device coordinates share its top-left corner.
 QPoint LogicalToDevice(const QPoint &logical, const QScreen *screen)
 {
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    return Scaled(logical - origin, Ratio(screen));
+    return origin + Scaled(logical - origin, Ratio(screen));
 }
 
 // Logical pixels are whole multiples of device pixels only at whole ratios, so the logical
@@ -63,23 +66,30 @@ std::optional<QPoint> NativePointerPos()
     return QPoint(reply->root_x, reply->root_y);
 }
 
-QPoint TQtScreen::PointerPos() const
+QRect DeviceGeometry(const QScreen *screen)
 {
-    QScreen *screen = Primary();
-    if (const auto native = NativePointerPos())
-        return *native - (screen ? screen->geometry().topLeft() : QPoint());
-    return LogicalToDevice(QCursor::pos(screen), screen);
+    return screen && screen->handle() ? screen->handle()->geometry() : QRect();
 }
 
-QSize TQtScreen::PrimaryDisplaySize() const
+QPoint TQtScreen::PointerPos() const
 {
-    const QScreen *screen = Primary();
-    return screen ? screen->size() * Ratio(screen) : QSize();
+    if (const auto native = NativePointerPos())
+        return *native;
+    const QPoint logical = QCursor::pos();
+    return LogicalToDevice(logical, ScreenAtLogical(logical));
+}
+
+QList<QRect> TQtScreen::Monitors() const
+{
+    QList<QRect> monitors;
+    for (const QScreen *screen : QGuiApplication::screens())
+        monitors.append(DeviceGeometry(screen));
+    return monitors;
 }
 
 QRect TQtScreen::FromLogical(const QRect &logical) const
 {
-    const QScreen *screen = Primary();
+    const QScreen *screen = ScreenAtLogical(logical.topLeft());
     const QPoint topLeft = LogicalToDevice(logical.topLeft(), screen);
     const QPoint end
         = LogicalToDevice(logical.topLeft() + QPoint(logical.width(), logical.height()), screen);
@@ -99,21 +109,26 @@ QImage TQtScreen::Grab(const QRect &area)
 
 QImage TQtScreen::GrabOrFail(const QRect &area, QString &reason) const
 {
-    QScreen *screen = Primary();
-    if (!screen) {
-        reason = QStringLiteral("there is no screen");
-        return {};
-    }
     if (area.isEmpty()) {
         reason = QStringLiteral("the area is empty");
         return {};
     }
+    QScreen *screen = nullptr;
+    for (QScreen *candidate : QGuiApplication::screens())
+        if (DeviceGeometry(candidate).contains(area))
+            screen = candidate;
+    if (!screen) {
+        reason = QStringLiteral("no screen holds the area");
+        return {};
+    }
+    // Qt grabs in logical pixels relative to the screen's top-left corner.
+    const QRect onScreen = area.translated(-DeviceGeometry(screen).topLeft());
     const qreal ratio = Ratio(screen);
-    const QRect cover = LogicalCover(area, ratio);
+    const QRect cover = LogicalCover(onScreen, ratio);
     QImage grabbed
         = screen->grabWindow(0, cover.x(), cover.y(), cover.width(), cover.height()).toImage();
     // Qt rounds the logical origin of the grab to a device pixel the same way.
-    const QRect inGrab = area.translated(-Scaled(cover.topLeft(), ratio));
+    const QRect inGrab = onScreen.translated(-Scaled(cover.topLeft(), ratio));
     if (grabbed.isNull() || !grabbed.rect().contains(inGrab)) {
         reason = QStringLiteral("the %1 platform does not give the screen's pixels")
                      .arg(QGuiApplication::platformName());

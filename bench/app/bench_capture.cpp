@@ -55,8 +55,9 @@ int main(int argc, char **argv)
     bool copied = true;
     for (int zoom = 1; zoom <= form.czoom->count(); ++zoom) {
         form.czoom->setCurrentIndex(zoom - 1);
-        const QRect area = CaptureSource(form.CaptureScreen.PointerPos(), form.imcap->size(), zoom,
-                                         form.CaptureScreen.PrimaryDisplaySize());
+        const QPoint pointer = form.CaptureScreen.PointerPos();
+        const QRect area = CaptureSource(pointer, form.imcap->size(), zoom,
+                                         MonitorUnder(pointer, form.CaptureScreen.Monitors()));
         form.imcap->PictureToDrawOn().fill(Unseen);
         Measure(form, area); // warm-up
         const TTickTimes times = Measure(form, area);

@@ -6,7 +6,10 @@
 
 namespace {
 constexpr QSize PictureSize(133, 126);
-constexpr QSize DisplaySize(1024, 768);
+constexpr QRect Single(0, 0, 1024, 768);
+// Two monitors side by side, the right one taller and lower, at device pixels of their own.
+constexpr QRect Left(0, 100, 1024, 768);
+constexpr QRect Right(1024, 0, 2560, 1440);
 
 // A colour that tells every pixel of a 1024 x 768 desktop from every other.
 QRgb DesktopColor(int x, int y)
@@ -26,13 +29,14 @@ QImage Pattern(QSize size, int step = 1)
 class TFakeScreen : public TScreen
 {
 public:
-    QImage Desktop = Pattern(DisplaySize);
+    QImage Desktop = Pattern(Single.size());
+    QList<QRect> Screens {Single};
     QPoint Pointer;
     bool Refuse = false;
     QList<QRect> Grabs;
 
     QPoint PointerPos() const override { return Pointer; }
-    QSize PrimaryDisplaySize() const override { return Desktop.size(); }
+    QList<QRect> Monitors() const override { return Screens; }
     QImage Grab(const QRect &area) override
     {
         Grabs.append(area);
@@ -57,6 +61,8 @@ class TestCaptureArea : public QObject
 private slots:
     void source_data();
     void source();
+    void sourceOnMonitorUnderPointer_data();
+    void sourceOnMonitorUnderPointer();
     void zoomOneSpreadsColumns();
     void zoomEightRepeatsBlocks();
     void pointerInsideWindowFrame_data();
@@ -70,38 +76,75 @@ void TestCaptureArea::source_data()
 {
     QTest::addColumn<int>("zoom");
     QTest::addColumn<QPoint>("pointer");
-    QTest::addColumn<QSize>("display");
+    QTest::addColumn<QRect>("display");
     QTest::addColumn<QRect>("expected");
     // zoom, dx, dy; dx at zoom 1 and 7, dy at zoom 2 and 6 are ties rounded to even.
     const int halves[][3] = {{1, 66, 63}, {2, 33, 32}, {3, 22, 21}, {4, 17, 16},
                              {5, 13, 13}, {6, 11, 10}, {7, 10, 9},  {8, 8, 8}};
     for (const auto &[zoom, dx, dy] : halves)
         QTest::addRow("zoom %d", zoom)
-            << zoom << QPoint(500, 400) << DisplaySize << QRect(500 - dx, 400 - dy, 2 * dx, 2 * dy);
-    QTest::newRow("top-left pixel") << 1 << QPoint(0, 0) << DisplaySize << QRect(0, 0, 132, 126);
+            << zoom << QPoint(500, 400) << Single << QRect(500 - dx, 400 - dy, 2 * dx, 2 * dy);
+    QTest::newRow("top-left pixel") << 1 << QPoint(0, 0) << Single << QRect(0, 0, 132, 126);
     // First (957, 704)-(1089, 830), moved left to 892, then up to 642.
     QTest::newRow("bottom-right pixel")
-        << 1 << QPoint(1023, 767) << DisplaySize << QRect(892, 642, 132, 126);
-    QTest::newRow("left edge") << 1 << QPoint(10, 400) << DisplaySize << QRect(0, 337, 132, 126);
-    QTest::newRow("top edge") << 1 << QPoint(500, 10) << DisplaySize << QRect(434, 0, 132, 126);
-    QTest::newRow("right edge") << 1 << QPoint(1000, 400) << DisplaySize
+        << 1 << QPoint(1023, 767) << Single << QRect(892, 642, 132, 126);
+    QTest::newRow("left edge") << 1 << QPoint(10, 400) << Single << QRect(0, 337, 132, 126);
+    QTest::newRow("top edge") << 1 << QPoint(500, 10) << Single << QRect(434, 0, 132, 126);
+    QTest::newRow("right edge") << 1 << QPoint(1000, 400) << Single
                                 << QRect(892, 337, 132, 126);
     QTest::newRow("bottom edge, fits")
-        << 8 << QPoint(500, 760) << DisplaySize << QRect(492, 752, 16, 16);
+        << 8 << QPoint(500, 760) << Single << QRect(492, 752, 16, 16);
     QTest::newRow("bottom edge, moved")
-        << 8 << QPoint(500, 761) << DisplaySize << QRect(492, 752, 16, 16);
+        << 8 << QPoint(500, 761) << Single << QRect(492, 752, 16, 16);
     // Moved right to 0, then left past it: the later move wins.
     QTest::newRow("display smaller than the source")
-        << 1 << QPoint(50, 50) << QSize(100, 100) << QRect(-32, -26, 132, 126);
+        << 1 << QPoint(50, 50) << QRect(0, 0, 100, 100) << QRect(-32, -26, 132, 126);
 }
 
 void TestCaptureArea::source()
 {
     QFETCH(int, zoom);
     QFETCH(QPoint, pointer);
-    QFETCH(QSize, display);
+    QFETCH(QRect, display);
     QFETCH(QRect, expected);
     QCOMPARE(CaptureSource(pointer, PictureSize, zoom, display), expected);
+}
+
+// The source stays on the monitor under the pointer, never reaching into the other one or into the
+// parts of the desktop that no monitor shows (above the left one, below it).
+void TestCaptureArea::sourceOnMonitorUnderPointer_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QRect>("monitor");
+    QTest::addColumn<QRect>("expected"); // at zoom 1
+    QTest::newRow("left, middle") << QPoint(500, 400) << Left << QRect(434, 337, 132, 126);
+    QTest::newRow("left, by the right one")
+        << QPoint(1023, 500) << Left << QRect(892, 437, 132, 126);
+    QTest::newRow("left, top") << QPoint(500, 100) << Left << QRect(434, 100, 132, 126);
+    QTest::newRow("left, bottom") << QPoint(10, 867) << Left << QRect(0, 742, 132, 126);
+    QTest::newRow("right, by the left one")
+        << QPoint(1024, 500) << Right << QRect(1024, 437, 132, 126);
+    QTest::newRow("right, beside the gap above the left one")
+        << QPoint(1030, 20) << Right << QRect(1024, 0, 132, 126);
+    QTest::newRow("right, bottom-right corner")
+        << QPoint(3583, 1439) << Right << QRect(3452, 1314, 132, 126);
+    // Where no monitor shows anything, the nearest one is taken.
+    QTest::newRow("gap above the left one") << QPoint(500, 30) << Left << QRect(434, 100, 132, 126);
+    QTest::newRow("gap below the left one")
+        << QPoint(1010, 1000) << Right << QRect(1024, 937, 132, 126);
+}
+
+void TestCaptureArea::sourceOnMonitorUnderPointer()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(QRect, monitor);
+    QFETCH(QRect, expected);
+    for (const QList<QRect> &monitors : {QList {Left, Right}, QList {Right, Left}}) {
+        QCOMPARE(MonitorUnder(pointer, monitors), monitor);
+        QCOMPARE(CaptureSource(pointer, PictureSize, 1, monitor), expected);
+        QVERIFY(monitor.contains(expected));
+    }
+    QCOMPARE(MonitorUnder(pointer, {}), QRect());
 }
 
 // 132 source columns over 133 picture columns: one column, the pointer's (66), is shown twice,
@@ -215,7 +258,7 @@ void TestCaptureArea::tickCopiesAroundPointer()
     TImage image;
     image.resize(PictureSize);
     CaptureTick(screen, QRect(0, 0, 100, 100), zoom, image);
-    const QRect source = CaptureSource(pointer, PictureSize, zoom, DisplaySize);
+    const QRect source = CaptureSource(pointer, PictureSize, zoom, Single);
     QCOMPARE(screen.Grabs, QList<QRect> {source});
     const QImage &picture = image.Picture();
     QCOMPARE(picture.size(), PictureSize);

@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QtTest>
 
-// Runs on a real X server, once at scale 1 and once with QT_SCALE_FACTOR=2, where one logical
-// pixel is 2 x 2 device pixels. Positions of windows and the pointer are logical.
+// Runs on a real X server, at scale 1 and with QT_SCALE_FACTOR 2 (one logical pixel is 2 x 2
+// device pixels), 1.25 and 1.5. Positions of windows and the pointer are logical.
 namespace {
 constexpr QRect PatternGeometry(10, 10, 160, 140);
 constexpr QPoint PointerOverPattern(90, 80);
@@ -125,14 +125,16 @@ void TestCaptureX11::WaitUntilShown(const TImage &image)
 
 void TestCaptureX11::displayAndPointerInDevicePixels()
 {
-    QCOMPARE(Screen.PrimaryDisplaySize(), QSize(1024, 768)); // the server's screen
+    QCOMPARE(Screen.Monitors(), QList<QRect> {QRect(0, 0, 1024, 768)}); // the server's screen
     QCursor::setPos(QPoint(200, 150));
     QCOMPARE(Screen.PointerPos(), QPoint(qRound(200 * Ratio), qRound(150 * Ratio)));
     // Odd device positions too, which have no logical position of their own at scale 2.
     QCOMPARE(XdoTool(QPoint(301, 221)), 0);
     QCOMPARE(Screen.PointerPos(), QPoint(301, 221));
+    // Both edges rounded, so at fractional scales the size may differ from the scaled size.
+    const auto device = [this](int logical) { return qRound(logical * Ratio); };
     QCOMPARE(Screen.FromLogical(QRect(10, 20, 30, 40)),
-             QRect(QPoint(10, 20) * Ratio, QSize(30, 40) * Ratio));
+             QRect(QPoint(device(10), device(20)), QPoint(device(40) - 1, device(60) - 1)));
 }
 
 // Also at odd device offsets, which no logical position reaches at scale 2.
@@ -213,7 +215,10 @@ void TestCaptureX11::clickPicksShownPixel()
     QTRY_COMPARE(downs.size(), 1);
     const QRgb shown = Screen.Grab(QRect(click, QSize(1, 1))).pixel(0, 0);
     QCOMPARE(host.Image->Picture().pixel(downs[0]), shown);
-    QCOMPARE(downs[0], QPoint(offset.x() / Ratio, offset.y() / Ratio));
+    // The device pixel, not the logical one, chose it (at fractional scales the image's
+    // top-left corner may lie between device pixels, so the block edges shift).
+    if (Ratio == std::floor(Ratio))
+        QCOMPARE(downs[0], QPoint(offset.x() / Ratio, offset.y() / Ratio));
 }
 
 QTEST_MAIN(TestCaptureX11)
