@@ -5,6 +5,7 @@
 #include "Screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -61,6 +62,7 @@ std::vector<int> NearestIndices(int count, int sourceCount)
         indices[i] = static_cast<int>((2LL * i + 1) * sourceCount / (2LL * count));
     return indices;
 }
+
 // Picture pixel x takes source pixel columns[x], a run at a time: a source pixel repeated is one
 // fill, source pixels side by side one copy, rather than a look-up for every pixel.
 void CopyRow(const QRgb *from, const std::vector<int> &columns, QRgb *to)
@@ -80,19 +82,16 @@ void CopyRow(const QRgb *from, const std::vector<int> &columns, QRgb *to)
         x = end;
     }
 }
-} // namespace
 
-void StretchOnto(const QImage &source, QImage &picture)
+// Fills picture with source pixels: picture pixel (x, y) is source pixel (columns[x], rows[y]).
+void Sample(const QImage &source, const std::vector<int> &columns, const std::vector<int> &rows,
+            QImage &picture)
 {
-    if (source.isNull() || picture.isNull())
-        return;
     const QImage pixels = source.convertToFormat(QImage::Format_RGB32);
     picture.convertTo(QImage::Format_RGB32);
     // Sizes read once, outside the loops that run for every pixel of every tick.
     const int width = picture.width();
     const int height = picture.height();
-    const std::vector<int> columns = NearestIndices(width, pixels.width());
-    const std::vector<int> rows = NearestIndices(height, pixels.height());
     uchar *const bits = picture.bits();
     const qsizetype stride = picture.bytesPerLine();
     for (int y = 0; y < height; ++y) {
@@ -105,6 +104,42 @@ void StretchOnto(const QImage &source, QImage &picture)
         const auto *from = reinterpret_cast<const QRgb *>(pixels.constScanLine(rows[y]));
         CopyRow(from, columns, to);
     }
+}
+
+// The image index under the centre of each of count device pixels from logical offset start, at
+// ratio device pixels per logical pixel and scale image pixels per logical pixel.
+std::vector<int> CentreIndices(int count, qreal start, qreal ratio, qreal scale, int imageCount)
+{
+    std::vector<int> indices(count);
+    for (int i = 0; i < count; ++i) {
+        const auto index = static_cast<int>(std::floor((start + (i + 0.5) / ratio) * scale));
+        indices[i] = std::clamp(index, 0, imageCount - 1);
+    }
+    return indices;
+}
+} // namespace
+
+void StretchOnto(const QImage &source, QImage &picture)
+{
+    if (source.isNull() || picture.isNull())
+        return;
+    Sample(source, NearestIndices(picture.width(), source.width()),
+           NearestIndices(picture.height(), source.height()), picture);
+}
+
+QImage MonitorPart(const QImage &still, const QRect &desktop, const QRect &monitor, qreal ratio)
+{
+    if (still.isNull() || desktop.isEmpty() || monitor.isEmpty())
+        return {};
+    QImage part(qRound(monitor.width() * ratio), qRound(monitor.height() * ratio),
+                QImage::Format_RGB32);
+    const qreal scaleX = qreal(still.width()) / desktop.width();
+    const qreal scaleY = qreal(still.height()) / desktop.height();
+    Sample(still,
+           CentreIndices(part.width(), monitor.x() - desktop.x(), ratio, scaleX, still.width()),
+           CentreIndices(part.height(), monitor.y() - desktop.y(), ratio, scaleY, still.height()),
+           part);
+    return part;
 }
 
 void CaptureTick(TScreen &screen, const QRect &windowFrame, int zoom, TImage &image)

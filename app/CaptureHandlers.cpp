@@ -1,6 +1,7 @@
 #include "ColorsForm.h"
 
 #include "CaptureArea.h"
+#include "CaptureOverlay.h"
 
 namespace {
 const QString CaptureCaption = QStringLiteral("&Capture");
@@ -9,16 +10,30 @@ constexpr int HoverOn = 2;
 } // namespace
 
 // The caption is the record of the state: "&Capture" while stopped, "&Freeze" while running.
+// Where the screen cannot be read live, running is the capture over a still image.
 void TfrmColors::btnStartClick2(QObject *)
 {
     if (btnStart->text() == CaptureCaption) {
         btnStart->setText(FreezeCaption);
-        tcap->start();
+        if (ScreenNeedsPortal())
+            StartStillCapture();
+        else
+            tcap->start();
     } else {
-        btnStart->setText(CaptureCaption);
         tcap->stop();
-        imcap->Tag = HoverOn;
+        EndStill();
     }
+}
+
+// Back to stopped, as after a freeze.
+void TfrmColors::EndStill()
+{
+    CapturePortal->Cancel();
+    for (TCaptureOverlay *overlay : FOverlays)
+        overlay->deleteLater(); // this may run inside one of their own events
+    FOverlays.clear();
+    btnStart->setText(CaptureCaption);
+    imcap->Tag = HoverOn;
 }
 
 void TfrmColors::tcapTimer(QObject *)

@@ -22,7 +22,8 @@ QFont LayoutFont()
 } // namespace
 
 TfrmColors::TfrmColors(QWidget *parent)
-    : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this))
+    : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)),
+      CapturePortal(new TPortal(this))
 {
     frmColors = this;
     setFont(LayoutFont());

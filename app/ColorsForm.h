@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "Portal.h"
 #include "Screen.h"
 #include "ui_ColorsForm.h"
 
@@ -9,10 +10,13 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class QColorDialog;
 class QPainter;
 class QFileDialog;
+class TCaptureOverlay;
 
 // The current color, shared by every handler of the window. It may leave 0..255 for a while when
 // an editor is typed or pasted into; the refresh brings it back.
@@ -36,6 +40,8 @@ public:
     QTimer *tcap;
     QColorDialog *sysclr = nullptr;
     TQtScreen CaptureScreen;
+    // Reads the screen where Qt cannot (Wayland); its timeout may be shortened by tests.
+    TPortal *CapturePortal;
 
     // Refresh (every view from CurRed, CurGreen, CurBlue)
     void clrpickChange(QObject *Sender);
@@ -81,6 +87,8 @@ public:
     void imcapMouseDown2(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);
     void imcapMouseMove2(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    // The windows of the capture over a still image, one per monitor, while they are shown.
+    const std::vector<TCaptureOverlay *> &StillCaptureWindows() const { return FOverlays; }
 
     // Banner
     void tTimer2(QObject *Sender);
@@ -116,11 +124,18 @@ private:
     // Red, green, blue: the order in which the refresh writes each kind of editor.
     std::array<TChannelRow, 3> ChannelRows;
 
+    // Capture over a still image of the screen, where the screen cannot be read live.
+    void StartStillCapture();
+    void ShowStill(const QImage &still);
+    void PickWithDesktop(const QString &screenshotFailure);
+    void EndStill();
+
     // The banner's timer, stopped while nobody can see the window, runs again once it is seen.
     void BannerFollowExposure(bool exposed);
 
     QImage BannerBitmap;
     bool BannerPaused = false;
+    std::vector<TCaptureOverlay *> FOverlays;
 };
 
 extern TfrmColors *frmColors;

@@ -56,9 +56,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HUEVANE_BANNER_LINK})
-# Loaded at run time, so no library link reveals them: the X11 platform plugin and a font close
-# to the layout's.
-set(HUEVANE_RUNTIME_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# Loaded at run time, so no library link reveals them: the X11 and Wayland platform plugins and a
+# font close to the layout's.
+set(HUEVANE_RUNTIME_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-liberation")
 find_program(HUEVANE_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(HUEVANE_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

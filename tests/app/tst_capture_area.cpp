@@ -70,6 +70,8 @@ private slots:
     void failedGrabKeepsPicture();
     void tickCopiesAroundPointer_data();
     void tickCopiesAroundPointer();
+    void monitorPartOfStillImage_data();
+    void monitorPartOfStillImage();
 };
 
 void TestCaptureArea::source_data()
@@ -266,6 +268,52 @@ void TestCaptureArea::tickCopiesAroundPointer()
     QCOMPARE(picture.pixel(132, 125), screen.Desktop.pixel(source.bottomRight()));
     if (centred) // at every zoom the picture's centre shows the pointer's pixel
         QCOMPARE(picture.pixel(66, 63), screen.Desktop.pixel(pointer));
+}
+
+// As a desktop portal gives it: two 1280 x 720 outputs side by side at scales 1 and 2 (logical
+// 1280 x 720 and 640 x 360) in one 3840 x 1440 image at the larger scale.
+void TestCaptureArea::monitorPartOfStillImage_data()
+{
+    QTest::addColumn<QRect>("monitor");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("deviceSize");
+    QTest::addColumn<QPoint>("device");
+    QTest::addColumn<QPoint>("expected"); // the image pixel it shows
+    const QRect first(0, 0, 1280, 720);
+    const QRect second(1280, 0, 640, 360);
+    // A device pixel of the first output is 2 x 2 image pixels: the one at its centre's right
+    // and below, the image being finer.
+    QTest::newRow("scale 1, top-left") << first << 1.0 << QSize(1280, 720) << QPoint(0, 0)
+                                       << QPoint(1, 1);
+    QTest::newRow("scale 1, odd") << first << 1.0 << QSize(1280, 720) << QPoint(101, 57)
+                                  << QPoint(203, 115);
+    QTest::newRow("scale 1, bottom-right") << first << 1.0 << QSize(1280, 720)
+                                           << QPoint(1279, 719) << QPoint(2559, 1439);
+    QTest::newRow("scale 2, top-left") << second << 2.0 << QSize(1280, 720) << QPoint(0, 0)
+                                       << QPoint(2560, 0);
+    QTest::newRow("scale 2, odd") << second << 2.0 << QSize(1280, 720) << QPoint(101, 57)
+                                  << QPoint(2661, 57);
+    QTest::newRow("scale 2, bottom-right") << second << 2.0 << QSize(1280, 720)
+                                           << QPoint(1279, 719) << QPoint(3839, 719);
+    // Fractional: 1.5 device pixels per logical one, the image 2 image pixels per logical one.
+    QTest::newRow("scale 1.5") << QRect(1280, 0, 640, 360) << 1.5 << QSize(960, 540)
+                               << QPoint(3, 4) << QPoint(2560 + 4, 6);
+}
+
+void TestCaptureArea::monitorPartOfStillImage()
+{
+    QFETCH(QRect, monitor);
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, deviceSize);
+    QFETCH(QPoint, device);
+    QFETCH(QPoint, expected);
+    QImage still(3840, 1440, QImage::Format_RGB32);
+    for (int y = 0; y < still.height(); ++y)
+        for (int x = 0; x < still.width(); ++x)
+            still.setPixel(x, y, qRgb(x % 256, y % 256, x / 256 * 8 + y / 256));
+    const QImage part = MonitorPart(still, QRect(0, 0, 1920, 720), monitor, ratio);
+    QCOMPARE(part.size(), deviceSize);
+    QCOMPARE(part.pixel(device), still.pixel(expected));
 }
 
 QTEST_MAIN(TestCaptureArea)

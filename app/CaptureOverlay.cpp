@@ -1,0 +1,117 @@
+#include "CaptureOverlay.h"
+
+#include "CaptureArea.h"
+#include "ErrorReport.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int MagnifierGap = 16; // logical pixels between the pointer and the magnifier
+} // namespace
+
+TCaptureOverlay::TCaptureOverlay(QScreen *screen, const QImage &devicePixels, int zoom,
+                                 QSize pictureSize)
+    : FPixels(devicePixels), FZoom(zoom), FPicture(pictureSize, QImage::Format_RGB32)
+{
+    setTitle(QStringLiteral("Capture from screen"));
+    setFlag(Qt::FramelessWindowHint);
+    setScreen(screen);
+    setGeometry(screen->geometry());
+    FPixels.setDevicePixelRatio(screen->devicePixelRatio());
+    FPick = FPixels.rect().center();
+}
+
+QPoint TCaptureOverlay::DeviceAt(const QPointF &logical) const
+{
+    const qreal ratio = FPixels.devicePixelRatio();
+    return {static_cast<int>(std::floor(logical.x() * ratio)),
+            static_cast<int>(std::floor(logical.y() * ratio))};
+}
+
+void TCaptureOverlay::MoveTo(const QPoint &device)
+{
+    const QRect oldBox = MagnifierBox();
+    FPick = QPoint(std::clamp(device.x(), 0, FPixels.width() - 1),
+                   std::clamp(device.y(), 0, FPixels.height() - 1));
+    FPickShown = true;
+    StretchOnto(FPixels.copy(CaptureSource(FPick, FPicture.size(), FZoom, FPixels.rect())),
+                FPicture);
+    update(oldBox.adjusted(-1, -1, 1, 1));
+    update(MagnifierBox().adjusted(-1, -1, 1, 1));
+    if (OnMagnify)
+        OnMagnify(FPicture);
+}
+
+// Beside the pointer, below and right of it where it fits, on the monitor in any case.
+QRect TCaptureOverlay::MagnifierBox() const
+{
+    const QPointF pointer = QPointF(FPick) / FPixels.devicePixelRatio();
+    const QSize box = FPicture.size();
+    const QSize window = size();
+    qreal x = pointer.x() + MagnifierGap;
+    qreal y = pointer.y() + MagnifierGap;
+    if (x + box.width() > window.width())
+        x = pointer.x() - MagnifierGap - box.width();
+    if (y + box.height() > window.height())
+        y = pointer.y() - MagnifierGap - box.height();
+    return QRect(QPoint(std::max(0, qRound(x)), std::max(0, qRound(y))), box);
+}
+
+void TCaptureOverlay::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPoint(0, 0), FPixels);
+    if (!FPickShown)
+        return;
+    const QRect box = MagnifierBox();
+    painter.drawImage(box, FPicture);
+    painter.setPen(Qt::black);
+    painter.drawRect(box.adjusted(-1, -1, 0, 0));
+}
+
+void TCaptureOverlay::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!isActive()) // the keys go to the monitor the pointer is on
+        requestActivate();
+    RunGuarded([&] { MoveTo(DeviceAt(event->position())); });
+}
+
+void TCaptureOverlay::mousePressEvent(QMouseEvent *event)
+{
+    RunGuarded([&] {
+        MoveTo(DeviceAt(event->position()));
+        if (OnPick)
+            OnPick(FPixels.pixel(FPick));
+    });
+}
+
+void TCaptureOverlay::keyPressEvent(QKeyEvent *event)
+{
+    RunGuarded([&] {
+        switch (event->key()) {
+        case Qt::Key_Left: MoveTo(FPick - QPoint(1, 0)); break;
+        case Qt::Key_Right: MoveTo(FPick + QPoint(1, 0)); break;
+        case Qt::Key_Up: MoveTo(FPick - QPoint(0, 1)); break;
+        case Qt::Key_Down: MoveTo(FPick + QPoint(0, 1)); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            MoveTo(FPick);
+            if (OnPick)
+                OnPick(FPixels.pixel(FPick));
+            break;
+        case Qt::Key_Escape:
+            if (OnCancel)
+                OnCancel();
+            break;
+        default: event->ignore();
+        }
+    });
+}

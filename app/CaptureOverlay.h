@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QRasterWindow>
+
+#include <functional>
+
+class QScreen;
+
+// One monitor's window of the capture over a still image (the way Wayland allows): full screen,
+// frameless, titled "Capture from screen", showing the monitor's part of the image at its device
+// resolution and a magnifier beside the pointer. A window of its own rather than a widget, whose
+// mouse events carry whole logical pixels only: window events keep the fraction, so every device
+// pixel can be reached at any scale.
+class TCaptureOverlay : public QRasterWindow
+{
+public:
+    // devicePixels: the monitor's part of the still image, one pixel per device pixel.
+    TCaptureOverlay(QScreen *screen, const QImage &devicePixels, int zoom, QSize pictureSize);
+
+    // The magnifier's picture changed: the same as the main window's picture would show there.
+    std::function<void(const QImage &picture)> OnMagnify;
+    // A click, Return or Space took the pick point's color.
+    std::function<void(QRgb color)> OnPick;
+    // Escape: nothing taken.
+    std::function<void()> OnCancel;
+
+    // In device pixels of this monitor.
+    QPoint PickPoint() const { return FPick; }
+    // Puts the pick point on a device pixel, kept on the monitor; the magnifier follows.
+    void MoveTo(const QPoint &device);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPoint DeviceAt(const QPointF &logical) const;
+    QRect MagnifierBox() const;
+
+    QImage FPixels;
+    int FZoom;
+    QImage FPicture;
+    QPoint FPick;
+    bool FPickShown = false;
+};

@@ -1,0 +1,213 @@
+#include "Portal.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+const QString Service = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString DesktopPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+
+QDBusConnection Bus()
+{
+    return QDBusConnection::sessionBus();
+}
+
+// The portal's request object for a token, known before the call so that no answer is missed:
+// the caller's unique bus name without the colon, dots made underscores.
+QString HandleFor(const QString &token)
+{
+    QString sender = Bus().baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return DesktopPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+}
+
+QString ResponseFailure(uint response)
+{
+    return response == 1 ? QStringLiteral("the request was cancelled")
+                         : QStringLiteral("the desktop refused the request");
+}
+
+// The file named by the answer, read once and then removed, so that no capture leaves a file
+// behind; only a local file is touched.
+QImage TakeScreenshotFile(const QVariantMap &results, QString &failure)
+{
+    const QUrl uri(results.value(QStringLiteral("uri")).toString());
+    if (!uri.isLocalFile()) {
+        failure = QStringLiteral("the desktop gave no screenshot file");
+        return {};
+    }
+    const QString path = uri.toLocalFile();
+    const QImage image(path);
+    QFile::remove(path);
+    if (image.isNull())
+        failure = QStringLiteral("the screenshot file %1 could not be read").arg(path);
+    return image;
+}
+
+// The color of PickColor's answer: three doubles 0..1 in a structure.
+bool ColorOf(const QVariantMap &results, QColor &color)
+{
+    const QVariant value = results.value(QStringLiteral("color"));
+    if (!value.canConvert<QDBusArgument>())
+        return false;
+    const auto argument = value.value<QDBusArgument>();
+    if (argument.currentType() != QDBusArgument::StructureType)
+        return false;
+    double red = -1, green = -1, blue = -1;
+    argument.beginStructure();
+    argument >> red >> green >> blue;
+    argument.endStructure();
+    for (const double channel : {red, green, blue})
+        if (!(channel >= 0 && channel <= 1))
+            return false;
+    color = QColor::fromRgbF(red, green, blue);
+    return true;
+}
+} // namespace
+
+TPortal::TPortal(QObject *parent) : QObject(parent), FTimer(new QTimer(this))
+{
+    FTimer->setSingleShot(true);
+    connect(FTimer, &QTimer::timeout, this, [this] {
+        const TFailed failed = FFailed;
+        const double seconds = std::chrono::duration<double>(Timeout).count();
+        Finish([&] {
+            failed(QStringLiteral("the desktop portal did not answer within %1 s").arg(seconds));
+        });
+    });
+}
+
+TPortal::~TPortal()
+{
+    Forget();
+}
+
+bool TPortal::Pending() const
+{
+    return static_cast<bool>(FFailed);
+}
+
+void TPortal::Screenshot(std::function<void(const QImage &)> done, TFailed failed)
+{
+    const QVariantMap options {{QStringLiteral("interactive"), false}};
+    Request(QStringLiteral("Screenshot"), options,
+            [done, failed](const QVariantMap &results) {
+                QString failure;
+                const QImage image = TakeScreenshotFile(results, failure);
+                image.isNull() ? failed(failure) : done(image);
+            },
+            failed);
+}
+
+void TPortal::PickColor(std::function<void(const QColor &)> done, TFailed failed)
+{
+    Request(QStringLiteral("PickColor"), {},
+            [done, failed](const QVariantMap &results) {
+                QColor color;
+                ColorOf(results, color) ? done(color)
+                                        : failed(QStringLiteral("the desktop gave no color"));
+            },
+            failed);
+}
+
+void TPortal::Request(const QString &method, const QVariantMap &options, TResults done,
+                      TFailed failed)
+{
+    Cancel();
+    if (!Bus().isConnected()) {
+        QTimer::singleShot(0, this, [failed, reason = Bus().lastError().message()] {
+            failed(QStringLiteral("there is no session bus (%1)").arg(reason));
+        });
+        return;
+    }
+    FDone = std::move(done);
+    FFailed = std::move(failed);
+    const QString token = QStringLiteral("huevane%1_%2").arg(QCoreApplication::applicationPid())
+                              .arg(++FCount);
+    Listen(HandleFor(token));
+    QVariantMap withToken = options;
+    withToken.insert(QStringLiteral("handle_token"), token);
+    // The color picker belongs to the screenshot interface too.
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        Service, DesktopPath, QStringLiteral("org.freedesktop.portal.Screenshot"), method);
+    call << QString() << withToken; // no parent window: a Wayland one needs an exported handle
+    const auto timeout = static_cast<int>(Timeout.count());
+    FCall = new QDBusPendingCallWatcher(Bus().asyncCall(call, timeout), this);
+    connect(FCall, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+        const QDBusPendingReply<QDBusObjectPath> reply = *call;
+        call->deleteLater();
+        if (call != FCall)
+            return;
+        FCall = nullptr;
+        if (reply.isError()) {
+            const TFailed failed = FFailed;
+            Finish([&] { failed(reply.error().message()); });
+        } else if (reply.value().path() != FHandle) {
+            Listen(reply.value().path()); // a portal older than handle tokens
+        }
+    });
+    FTimer->start(Timeout);
+}
+
+void TPortal::Listen(const QString &handle)
+{
+    if (!FHandle.isEmpty())
+        Bus().disconnect(Service, FHandle, RequestInterface, QStringLiteral("Response"), this,
+                         SLOT(Response(uint, QVariantMap)));
+    FHandle = handle;
+    if (!FHandle.isEmpty())
+        Bus().connect(Service, FHandle, RequestInterface, QStringLiteral("Response"), this,
+                      SLOT(Response(uint, QVariantMap)));
+}
+
+void TPortal::Response(uint response, const QVariantMap &results)
+{
+    if (!Pending())
+        return;
+    const TResults done = FDone;
+    const TFailed failed = FFailed;
+    Finish([&] { response == 0 ? done(results) : failed(ResponseFailure(response)); });
+}
+
+// Forgets the request before reporting, so that the report may start the next one.
+void TPortal::Finish(const std::function<void()> &report)
+{
+    Forget();
+    report();
+}
+
+// Also closes the desktop's dialog, if it shows one for the request.
+void TPortal::Cancel()
+{
+    if (Pending() && !FHandle.isEmpty())
+        Bus().asyncCall(
+            QDBusMessage::createMethodCall(Service, FHandle, RequestInterface, "Close"));
+    Forget();
+}
+
+void TPortal::Forget()
+{
+    FTimer->stop();
+    Listen(QString());
+    if (FCall) {
+        FCall->deleteLater();
+        FCall = nullptr;
+    }
+    FDone = nullptr;
+    FFailed = nullptr;
+}
+
+bool ScreenNeedsPortal()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform.startsWith(QLatin1String("wayland"))
+        || (platform == QLatin1String("xcb") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
+}
