@@ -28,7 +28,7 @@ void TfrmColors::ShowStill(const QImage &still)
         auto *overlay = new TCaptureOverlay(
             screen, MonitorPart(still, desktop, screen->geometry(), screen->devicePixelRatio()),
             zoom, imcap->size());
-        overlay->OnMagnify = [this](const QImage &picture) { imcap->Picture() = picture; };
+        overlay->OnMagnify = [this](const QImage &picture) { imcap->PictureToDrawOn() = picture; };
         overlay->OnPick = [this](QRgb color) {
             EndStill();
             clrpick->setColor(FromQColor(QColor(color)));

@@ -1,8 +1,8 @@
 #include "CaptureArea.h"
 #include "Image.h"
+#include "MonitorFill.h"
 #include "Screen.h"
 
-#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QtTest>
@@ -16,42 +16,6 @@ constexpr QRect M0(0, 0, 1024, 768);
 constexpr QRect M1(1024, 0, 1280, 1024);
 constexpr QSize PictureSize(133, 126);
 
-QRgb PatternColor(int monitor, const QPoint &device)
-{
-    return qRgb(device.x() % 256, device.y() % 256,
-                monitor * 128 + device.x() / 256 * 8 + device.y() / 256);
-}
-
-int MonitorOf(QRgb color)
-{
-    return qBlue(color) / 128;
-}
-
-class TMonitorFill : public QWidget
-{
-public:
-    TMonitorFill(QScreen *screen, int monitor) : FMonitor(monitor), FDevice(DeviceGeometry(screen))
-    {
-        setWindowFlag(Qt::FramelessWindowHint);
-        setScreen(screen);
-        setGeometry(screen->geometry());
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QImage pattern(FDevice.size(), QImage::Format_RGB32);
-        for (int y = 0; y < pattern.height(); ++y)
-            for (int x = 0; x < pattern.width(); ++x)
-                pattern.setPixel(x, y, PatternColor(FMonitor, FDevice.topLeft() + QPoint(x, y)));
-        pattern.setDevicePixelRatio(devicePixelRatioF());
-        QPainter(this).drawImage(QPoint(0, 0), pattern);
-    }
-
-private:
-    int FMonitor;
-    QRect FDevice;
-};
 } // namespace
 
 class TestCaptureMonitors : public QObject
@@ -81,16 +45,17 @@ void TestCaptureMonitors::initTestCase()
               screen->geometry().width(), screen->geometry().height(),
               screen->devicePixelRatio());
     for (QScreen *screen : QGuiApplication::screens()) {
-        auto *fill = new TMonitorFill(screen, screen->name() == "M1" ? 1 : 0);
+        auto *fill = new TMonitorFill(screen, screen->name() == "M1" ? 1 : 0,
+                                      DeviceGeometry(screen).topLeft());
         Fills.append(fill);
         fill->show();
         QVERIFY(QTest::qWaitForWindowExposed(fill));
     }
     // Painted on the screen, not just exposed.
     QTRY_COMPARE(Screen.Grab(QRect(M0.bottomRight(), QSize(1, 1))).pixel(0, 0),
-                 PatternColor(0, M0.bottomRight()));
+                 DeviceColor(0, M0.bottomRight()));
     QTRY_COMPARE(Screen.Grab(QRect(M1.bottomRight(), QSize(1, 1))).pixel(0, 0),
-                 PatternColor(1, M1.bottomRight()));
+                 DeviceColor(1, M1.bottomRight()));
 }
 
 void TestCaptureMonitors::cleanupTestCase()
@@ -142,11 +107,11 @@ void TestCaptureMonitors::pictureFromMonitorUnderPointer()
     CaptureTick(Screen, QRect(), zoom, image);
     QVERIFY(image.HasPicture());
     const QImage &picture = image.Picture();
-    QCOMPARE(picture.pixel(0, 0), PatternColor(monitor, source.topLeft()));
-    QCOMPARE(picture.pixel(132, 125), PatternColor(monitor, source.bottomRight()));
+    QCOMPARE(picture.pixel(0, 0), DeviceColor(monitor, source.topLeft()));
+    QCOMPARE(picture.pixel(132, 125), DeviceColor(monitor, source.bottomRight()));
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            if (MonitorOf(picture.pixel(x, y)) != monitor)
+            if (MonitorOfColor(picture.pixel(x, y)) != monitor)
                 QFAIL(qPrintable(QString("picture pixel (%1, %2) is from another monitor")
                                      .arg(x)
                                      .arg(y)));

@@ -1,5 +1,6 @@
 #include "CaptureOverlay.h"
 #include "FormFixture.h"
+#include "MonitorFill.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
@@ -14,13 +15,6 @@
 // private session bus. The windows are clicked and typed into from outside with xdotool, in
 // device pixels; the server may be split into two monitors at different scales.
 namespace {
-// Tells every device pixel of every monitor from every other.
-QRgb DeviceColor(int monitor, const QPoint &device)
-{
-    return qRgb(device.x() % 256, device.y() % 256,
-                monitor * 128 + device.x() / 256 * 8 + device.y() / 256);
-}
-
 // The monitors in logical pixels, left to right, with their scales.
 struct TMonitor
 {
@@ -332,7 +326,7 @@ void TestStillCapture::fallbackAndErrors()
     QVERIFY(fixture.Ready);
     TfrmColors &form = *fixture.Form;
     form.CapturePortal->Timeout = std::chrono::milliseconds(500);
-    form.imcap->Picture().fill(qRgb(9, 8, 7));
+    form.imcap->PictureToDrawOn().fill(qRgb(9, 8, 7));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The desktop gave no screenshot"));
 
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
