@@ -226,7 +226,7 @@ void TestStillCapture::pickOnEveryMonitor()
     QFETCH(QPoint, keys);
     QFETCH(int, zoom);
     FormFixture fixture;
-    QVERIFY(fixture.Ready);
+    QVERIFY(fixture.Show());
     TfrmColors &form = *fixture.Form;
     form.czoom->setCurrentIndex(zoom - 1);
     const QRect monitorDevice = Monitors()[monitor].Device();
@@ -268,7 +268,7 @@ void TestStillCapture::pickOnEveryMonitor()
 void TestStillCapture::escapeTakesNothing()
 {
     FormFixture fixture;
-    QVERIFY(fixture.Ready);
+    QVERIFY(fixture.Show());
     TfrmColors &form = *fixture.Form;
     fixture.Pick(1, 2, 3);
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
@@ -323,7 +323,7 @@ void TestStillCapture::fallbackAndErrors()
     Portal.ScreenshotAnswer = TAnswer(screenshot);
     Portal.PickColorAnswer = TAnswer(pickColor);
     FormFixture fixture;
-    QVERIFY(fixture.Ready);
+    QVERIFY(fixture.Show());
     TfrmColors &form = *fixture.Form;
     form.CapturePortal->Timeout = std::chrono::milliseconds(500);
     form.imcap->PictureToDrawOn().fill(qRgb(9, 8, 7));
