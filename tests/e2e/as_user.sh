@@ -75,7 +75,7 @@ paste_into_triplet() {
 }
 # Types a path into the named file dialog and confirms it.
 type_into_dialog() { # TITLE PATH
-    wait_for "$reply" "\"$1\" dialog" visible_window "$1"
+    wait_for "$reply" "\"$1\" dialog with the focus" focused_window "$1"
     xdotool type --delay 20 "$2"
     xdotool key Return
     wait_for "$reply" "\"$1\" dialog closed" no_visible_window "$1"

@@ -87,6 +87,13 @@ visible_window() { # exact title -> id in $seen
     [[ -n $seen ]]
 }
 no_visible_window() { ! visible_window "$1"; }
+# The named window shown and holding the keyboard focus: keys typed before that go elsewhere.
+focused_window() { # exact title
+    visible_window "$1" || return 1
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null) || focus=
+    [[ $focus == "$seen" ]] || { seen="focus on '$focus', not on $seen"; return 1; }
+}
 # A popup of the program on the screen, such as the list of completions under a file dialog's name
 # box: an override-redirect window titled with the program's name. xdotool's search misses these.
 popup_shown() {

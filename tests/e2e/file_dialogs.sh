@@ -29,7 +29,7 @@ window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 
 
 # Types the path into the dialog and confirms it once the name box lists its completions.
 confirm_with_completions() { # TITLE PATH
-    wait_for "$reply" "\"$1\" dialog" visible_window "$1"
+    wait_for "$reply" "\"$1\" dialog with the focus" focused_window "$1"
     xdotool type --delay 20 "$2"
     # The list follows the folder's listing. A program slowed down (by the sanitizers) may never
     # show it for a path typed at this pace; then the case cannot be met, and the test is skipped.
