@@ -32,10 +32,11 @@ void TfrmColors::btnCcContextPopup(QObject *Sender, const QPoint &MousePos)
     menu.setTitle(QStringLiteral("Copy as"));
     menu.setWindowTitle(menu.title());
     menu.addSection(menu.title());
+    // The form travels as the entry's data: a desktop may add mnemonic marks to entry texts.
     for (const std::string &form : CopyAsForms(SplitRGB(swatch->Color())))
-        menu.addAction(QString::fromStdString(form));
+        menu.addAction(QString::fromStdString(form))->setData(QString::fromStdString(form));
     if (const QAction *chosen = menu.exec(button->mapToGlobal(MousePos)))
-        QGuiApplication::clipboard()->setText(chosen->text());
+        QGuiApplication::clipboard()->setText(chosen->data().toString());
 }
 
 void TfrmColors::btnmvSafeClick(QObject *)
