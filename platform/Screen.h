@@ -33,9 +33,10 @@ std::optional<QPoint> NativePointerPos();
 // size is rounded at fractional scale factors and cannot give these back.
 QRect DeviceGeometry(const QScreen *screen);
 
-// The screen through Qt's own screen grabbing. Qt works in logical pixels, which a scale factor
-// makes coarser than the display's, and each monitor may have a scale factor of its own; this
-// class converts so that callers never see them.
+// The screen through Qt's own screen grabbing, or on X11 read straight from the server where its
+// pixels need no converting. Qt works in logical pixels, which a scale factor makes coarser than
+// the display's, and each monitor may have a scale factor of its own; this class converts so that
+// callers never see them.
 class TQtScreen final : public TScreen
 {
 public:
