@@ -76,11 +76,25 @@ void TCaptureOverlay::paintEvent(QPaintEvent *event)
     painter.drawRect(box.adjusted(-1, -1, 0, 0));
 }
 
-void TCaptureOverlay::mouseMoveEvent(QMouseEvent *event)
+void TCaptureOverlay::Follow(const QPointF &pointer)
 {
     if (!isActive()) // the keys go to the monitor the pointer is on
         requestActivate();
-    RunGuarded([&] { MoveTo(DeviceAt(event->position())); });
+    RunGuarded([&] { MoveTo(DeviceAt(pointer)); });
+}
+
+// The pointer may arrive without moving, as when these windows appear under it or it jumps here
+// from another monitor.
+bool TCaptureOverlay::event(QEvent *event)
+{
+    if (event->type() == QEvent::Enter)
+        Follow(static_cast<QEnterEvent *>(event)->position());
+    return QRasterWindow::event(event);
+}
+
+void TCaptureOverlay::mouseMoveEvent(QMouseEvent *event)
+{
+    Follow(event->position());
 }
 
 void TCaptureOverlay::mousePressEvent(QMouseEvent *event)

@@ -32,12 +32,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QPoint DeviceAt(const QPointF &logical) const;
+    void Follow(const QPointF &pointer);
     QRect MagnifierBox() const;
 
     QImage FPixels;

@@ -1,6 +1,7 @@
 #include "ColorsForm.h"
 
 #include "BannerPicture.h"
+#include "CaptureOverlay.h"
 
 #include <QIcon>
 #include <QWindow>
@@ -50,6 +51,8 @@ TfrmColors::TfrmColors(QWidget *parent)
 
 TfrmColors::~TfrmColors()
 {
+    // The capture's own windows call back into this one.
+    qDeleteAll(FOverlays);
     FormDestroy(this);
     if (frmColors == this)
         frmColors = nullptr;

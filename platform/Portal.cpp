@@ -29,6 +29,14 @@ QString HandleFor(const QString &token)
     return DesktopPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
 }
 
+// A token never used before by this process: some portals keep a request's object after it has
+// answered, so a token used again, even by another TPortal, is refused.
+QString NewToken()
+{
+    static quint64 count = 0;
+    return QStringLiteral("huevane%1_%2").arg(QCoreApplication::applicationPid()).arg(++count);
+}
+
 QString ResponseFailure(uint response)
 {
     return response == 1 ? QStringLiteral("the request was cancelled")
@@ -130,8 +138,7 @@ void TPortal::Request(const QString &method, const QVariantMap &options, TResult
     }
     FDone = std::move(done);
     FFailed = std::move(failed);
-    const QString token = QStringLiteral("huevane%1_%2").arg(QCoreApplication::applicationPid())
-                              .arg(++FCount);
+    const QString token = NewToken();
     Listen(HandleFor(token));
     QVariantMap withToken = options;
     withToken.insert(QStringLiteral("handle_token"), token);

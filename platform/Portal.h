@@ -54,7 +54,6 @@ private:
     TFailed FFailed;
     QTimer *FTimer;
     QDBusPendingCallWatcher *FCall = nullptr;
-    quint64 FCount = 0;
 };
 
 // Whether the screen must be read through the portal: under Wayland a client can read neither

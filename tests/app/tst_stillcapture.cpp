@@ -10,10 +10,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-// The capture over a still image, as under Wayland, on a real X server that pretends to be one
-// (WAYLAND_DISPLAY set, where grabs would be black), against a stand-in desktop portal on a
-// private session bus. The windows are clicked and typed into from outside with xdotool, in
-// device pixels; the server may be split into two monitors at different scales.
+// The capture over a still image, as under Wayland, driven from outside the program in device
+// pixels, on one monitor or on two at different scales. Two settings:
+// - a real X server that pretends to be Wayland (WAYLAND_DISPLAY set, where grabs would be black),
+//   a stand-in desktop portal on a private session bus, xdotool for the pointer and the keys;
+// - where HUEVANE_VIRTUAL_INPUT names the input client of tests/wayland: a real headless Wayland
+//   session with the real desktop portal (run-in-sway), whose screenshot shows windows filling
+//   each monitor with a pattern, the pointer and the keys coming from that client.
 namespace {
 // The monitors in logical pixels, left to right, with their scales.
 struct TMonitor
@@ -144,54 +147,141 @@ int Run(const QString &program, const QStringList &arguments)
     return QProcess::execute(program, arguments);
 }
 
-void MoveTo(const QPoint &root)
+bool InWaylandSession()
 {
-    QCOMPARE(Run("xdotool", {"mousemove", QString::number(root.x()), QString::number(root.y())}),
-             0);
+    return qEnvironmentVariableIsSet("HUEVANE_VIRTUAL_INPUT");
+}
+
+// A key by its name for xdotool and its Linux code for the virtual keyboard.
+struct TKey
+{
+    QString Name;
+    int Code;
+};
+const TKey Right {"Right", 106};
+const TKey Down {"Down", 108};
+const TKey Return {"Return", 28};
+const TKey Escape {"Escape", 1};
+
+// The pointer and the keyboard of the desktop, used from outside the program.
+class TInput
+{
+public:
+    TInput()
+    {
+        if (!InWaylandSession())
+            return;
+        FClient.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FClient.start(qEnvironmentVariable("HUEVANE_VIRTUAL_INPUT"), {});
+        Ready = FClient.waitForReadyRead(10000) && FClient.readLine() == "ready\n";
+    }
+
+    ~TInput()
+    {
+        FClient.closeWriteChannel();
+        FClient.waitForFinished(5000);
+    }
+
+    bool Ready = true;
+
+    // Puts the pointer on a device pixel of a monitor.
+    bool MoveTo(int monitor, const QPoint &device)
+    {
+        const TMonitor &on = Monitors()[monitor];
+        if (!InWaylandSession()) {
+            const QPoint root = on.Device().topLeft() + device;
+            return Run("xdotool", {"mousemove", QString::number(root.x()),
+                                   QString::number(root.y())})
+                == 0;
+        }
+        // On a grid of half logical pixels over the whole layout, which reaches the device
+        // pixels of a scale-2 monitor: the centre of the device pixel, rounded down.
+        QRect layout;
+        for (const TMonitor &each : Monitors())
+            layout |= each.Logical;
+        const QPointF logical = QPointF(on.Logical.topLeft() - layout.topLeft())
+            + (QPointF(device) + QPointF(0.5, 0.5)) / on.Ratio;
+        return Send(QString("move %1 %2 %3 %4")
+                        .arg(int(logical.x() * 2))
+                        .arg(int(logical.y() * 2))
+                        .arg(layout.width() * 2)
+                        .arg(layout.height() * 2));
+    }
+
+    bool Click()
+    {
+        if (!InWaylandSession())
+            return Run("xdotool", {"click", "3"}) == 0;
+        return Send("press 273") && Send("release 273"); // the right button
+    }
+
+    bool Type(const QList<TKey> &keys)
+    {
+        if (!InWaylandSession()) {
+            QStringList names {"key"};
+            for (const TKey &key : keys)
+                names << key.Name;
+            return Run("xdotool", names) == 0;
+        }
+        return std::all_of(keys.begin(), keys.end(), [this](const TKey &key) {
+            return Send(QString("key %1").arg(key.Code));
+        });
+    }
+
+private:
+    bool Send(const QString &line)
+    {
+        FClient.write((line + '\n').toUtf8());
+        return FClient.waitForReadyRead(10000) && FClient.readLine() == "ok\n";
+    }
+
+    QProcess FClient;
+};
+
+// The color the desktop shows at a device pixel of a monitor, as its screenshot tool reads it.
+QRgb ShownAt(int monitor, const QPoint &device)
+{
+    const TMonitor &on = Monitors()[monitor];
+    const QPoint logical = on.Logical.topLeft() + device / on.Ratio;
+    QProcess grim;
+    grim.start("grim", {"-g", QString("%1,%2 1x1").arg(logical.x()).arg(logical.y()), "-t", "ppm",
+                        "-"});
+    if (!grim.waitForFinished(10000) || grim.exitCode() != 0)
+        return 0;
+    return QImage::fromData(grim.readAllStandardOutput(), "PPM").pixel(0, 0);
 }
 } // namespace
 
+// What both settings share: picks over the still image by click and by keys, and Escape.
 class TestStillCapture : public QObject
 {
     Q_OBJECT
 
+protected:
+    // The screen the next screenshot shows is ready.
+    virtual void PrepareScreen() {}
+    // The screenshot's file is gone, and only that file.
+    virtual void CheckScreenshotRemoved() = 0;
+    bool StillShown(TfrmColors &form) const;
+    static bool Show(FormFixture &fixture);
+
+    TInput Input;
+
 private slots:
-    void initTestCase();
-    void init();
     void pickOnEveryMonitor_data();
     void pickOnEveryMonitor();
     void escapeTakesNothing();
-    void fallbackAndErrors_data();
-    void fallbackAndErrors();
-
-private:
-    bool StillShown(TfrmColors &form) const;
-
-    TStandInPortal Portal;
-    QTemporaryDir Folder;
 };
 
-void TestStillCapture::initTestCase()
+// Under Wayland an activation may take effect late and end the full-screen windows shown after
+// it: the window is only shown there.
+bool TestStillCapture::Show(FormFixture &fixture)
 {
-    QVERIFY(ScreenNeedsPortal());
-    QVERIFY(Folder.isValid());
-    Portal.Folder = Folder.path();
-    // Every screenshot given is a copy of this one, which stays as another file beside them.
-    QVERIFY(DesktopImage().save(Folder.filePath("desktop.png")));
-    new TScreenshotAdaptor(&Portal);
-    QVERIFY(Portal.Bus.registerObject("/org/freedesktop/portal/desktop", &Portal));
-    for (const TMonitor &monitor : Monitors())
-        qInfo("monitor at %d,%d: %g device pixels per logical pixel", monitor.Logical.x(),
-              monitor.Logical.y(), monitor.Ratio);
-}
-
-void TestStillCapture::init()
-{
-    Portal.ScreenshotAnswer = TAnswer::Give;
-    Portal.PickColorAnswer = TAnswer::Give;
-    Portal.PickColorCalls = 0;
-    // Owned only while a test wants the portal there.
-    QVERIFY(Portal.Bus.registerService("org.freedesktop.portal.Desktop"));
+    if (!InWaylandSession())
+        return fixture.Show();
+    fixture.Form->show();
+    return QTest::qWaitForWindowExposed(fixture.Form.get())
+        && QTest::qWaitFor([&] { return !fixture.Form->btnCc->text().isEmpty(); });
 }
 
 bool TestStillCapture::StillShown(TfrmColors &form) const
@@ -226,32 +316,32 @@ void TestStillCapture::pickOnEveryMonitor()
     QFETCH(QPoint, keys);
     QFETCH(int, zoom);
     FormFixture fixture;
-    QVERIFY(fixture.Show());
+    QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
     form.czoom->setCurrentIndex(zoom - 1);
-    const QRect monitorDevice = Monitors()[monitor].Device();
-    MoveTo(monitorDevice.topLeft() + QPoint(500, 400)); // away from where it will click
+    QVERIFY(Input.MoveTo(monitor, QPoint(500, 300))); // away from where it will click
+    PrepareScreen();
+    if (QTest::currentTestFailed())
+        return;
 
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
     QCOMPARE(form.btnStart->text(), "&Freeze");
-    QTRY_VERIFY(StillShown(form));
+    QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
     QCOMPARE(form.StillCaptureWindows().front()->title(), "Capture from screen");
-    QTRY_VERIFY(!QFile::exists(Portal.Written.last())); // read once, then removed
-    QVERIFY(QFile::exists(Folder.filePath("desktop.png")));
+    CheckScreenshotRemoved();
+    QTest::qWait(500); // a click too soon after the windows appear may be lost
 
-    MoveTo(monitorDevice.topLeft() + device);
+    QVERIFY(Input.MoveTo(monitor, device));
     // The magnifier follows the pointer and the main window's picture with it.
     QTRY_COMPARE(form.imcap->Picture().pixel(66, 63), DeviceColor(monitor, device));
     const QPoint picked = device + keys;
     if (keys.isNull()) {
-        QCOMPARE(Run("xdotool", {"click", "3"}), 0);
+        QVERIFY(Input.Click());
     } else {
-        QStringList presses {"key"};
-        for (int step = 0; step < keys.x(); ++step)
-            presses << "Right";
-        for (int step = 0; step < keys.y(); ++step)
-            presses << "Down";
-        QCOMPARE(Run("xdotool", presses << "Return"), 0);
+        QList<TKey> presses;
+        presses.insert(0, keys.x(), Right);
+        presses.insert(presses.size(), keys.y(), Down);
+        QVERIFY(Input.Type(presses << Return));
     }
     const QRgb expected = DeviceColor(monitor, picked);
     QTRY_COMPARE(form.btnCc->text(), QColor(expected).name().toUpper());
@@ -262,27 +352,79 @@ void TestStillCapture::pickOnEveryMonitor()
     QCOMPARE(picture.pixel(66, 63), expected);
     const int half = zoom == 8 ? 8 : 66;
     QCOMPARE(picture.pixel(0, 0), DeviceColor(monitor, picked - QPoint(half, zoom == 8 ? 8 : 63)));
-    QVERIFY(Portal.Written.size() >= 1);
 }
 
 void TestStillCapture::escapeTakesNothing()
 {
     FormFixture fixture;
-    QVERIFY(fixture.Show());
+    QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
     fixture.Pick(1, 2, 3);
+    PrepareScreen();
+    if (QTest::currentTestFailed())
+        return;
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
-    QTRY_VERIFY(StillShown(form));
-    MoveTo(Monitors()[0].Device().topLeft() + QPoint(300, 300));
+    QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
+    QTest::qWait(500);
+    QVERIFY(Input.MoveTo(0, QPoint(300, 300)));
     QTRY_VERIFY(form.imcap->HasPicture());
-    QCOMPARE(Run("xdotool", {"key", "Escape"}), 0);
+    QVERIFY(Input.Type({Escape}));
     QTRY_VERIFY(form.StillCaptureWindows().empty());
     QCOMPARE(form.btnStart->text(), "&Capture");
     QCOMPARE(form.btnCc->text(), "#010203");
     QVERIFY(fixture.Errors.isEmpty());
 }
 
-void TestStillCapture::fallbackAndErrors_data()
+// On X11 posing as Wayland, against the stand-in portal: its screenshot is DesktopImage(), and it
+// answers the way a test tells it, down to not at all.
+class TestStillCaptureStandIn : public TestStillCapture
+{
+    Q_OBJECT
+
+protected:
+    void CheckScreenshotRemoved() override;
+
+private slots:
+    void initTestCase();
+    void init();
+    void fallbackAndErrors_data();
+    void fallbackAndErrors();
+
+private:
+    TStandInPortal Portal;
+    QTemporaryDir Folder;
+};
+
+void TestStillCaptureStandIn::initTestCase()
+{
+    QVERIFY(ScreenNeedsPortal());
+    QVERIFY(Folder.isValid());
+    Portal.Folder = Folder.path();
+    // Every screenshot given is a copy of this one, which stays as another file beside them.
+    QVERIFY(DesktopImage().save(Folder.filePath("desktop.png")));
+    new TScreenshotAdaptor(&Portal);
+    QVERIFY(Portal.Bus.registerObject("/org/freedesktop/portal/desktop", &Portal));
+    for (const TMonitor &monitor : Monitors())
+        qInfo("monitor at %d,%d: %g device pixels per logical pixel", monitor.Logical.x(),
+              monitor.Logical.y(), monitor.Ratio);
+}
+
+void TestStillCaptureStandIn::init()
+{
+    Portal.ScreenshotAnswer = TAnswer::Give;
+    Portal.PickColorAnswer = TAnswer::Give;
+    Portal.PickColorCalls = 0;
+    // Owned only while a test wants the portal there.
+    QVERIFY(Portal.Bus.registerService("org.freedesktop.portal.Desktop"));
+}
+
+void TestStillCaptureStandIn::CheckScreenshotRemoved()
+{
+    QTRY_VERIFY(!QFile::exists(Portal.Written.last())); // read once, then removed
+    QVERIFY(QFile::exists(Folder.filePath("desktop.png")));
+}
+
+void TestStillCaptureStandIn::fallbackAndErrors_data()
 {
     QTest::addColumn<bool>("portalThere");
     QTest::addColumn<int>("screenshot"); // TAnswer
@@ -311,7 +453,7 @@ void TestStillCapture::fallbackAndErrors_data()
         << "The name org.freedesktop.portal.Desktop was not provided by any .service files";
 }
 
-void TestStillCapture::fallbackAndErrors()
+void TestStillCaptureStandIn::fallbackAndErrors()
 {
     QFETCH(bool, portalThere);
     QFETCH(int, screenshot);
@@ -323,7 +465,7 @@ void TestStillCapture::fallbackAndErrors()
     Portal.ScreenshotAnswer = TAnswer(screenshot);
     Portal.PickColorAnswer = TAnswer(pickColor);
     FormFixture fixture;
-    QVERIFY(fixture.Show());
+    QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
     form.CapturePortal->Timeout = std::chrono::milliseconds(500);
     form.imcap->PictureToDrawOn().fill(qRgb(9, 8, 7));
@@ -353,5 +495,123 @@ void TestStillCapture::fallbackAndErrors()
     }
 }
 
-QTEST_MAIN(TestStillCapture)
+// In the headless sway session with the real portal: its screenshot shows windows filling every
+// monitor with the pattern; where its screenshots fail, its own color picker takes a click.
+class TestStillCaptureInSession : public TestStillCapture
+{
+    Q_OBJECT
+
+protected:
+    void PrepareScreen() override;
+    void CheckScreenshotRemoved() override;
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void desktopPickerFallback_data();
+    void desktopPickerFallback();
+
+private:
+    const QPoint Probe {40, 30}; // a device pixel where the windows' pattern shows
+    QList<std::shared_ptr<TMonitorFill>> Fills;
+};
+
+void TestStillCaptureInSession::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), "wayland");
+    QVERIFY(ScreenNeedsPortal());
+    QVERIFY(Input.Ready);
+    // The first click of a new pointer may be lost: one on the empty desktop.
+    QVERIFY(Input.MoveTo(0, QPoint(5, 5)) && Input.Click());
+}
+
+void TestStillCaptureInSession::cleanup()
+{
+    Fills.clear();
+    // Gone from the screen too, so that the next test sees its own windows show the pattern.
+    for (int index = 0; index < QGuiApplication::screens().size(); ++index)
+        QTRY_VERIFY_WITH_TIMEOUT(ShownAt(index, Probe) != DeviceColor(index, Probe), 10000);
+}
+
+// Full-screen windows of the pattern on every monitor, shown once the desktop shows them.
+void TestStillCaptureInSession::PrepareScreen()
+{
+    Fills.clear();
+    const QList<TMonitor> monitors = Monitors();
+    for (int index = 0; index < monitors.size(); ++index) {
+        auto fill = std::make_shared<TMonitorFill>(monitors[index].Screen, index, QPoint());
+        fill->showFullScreen();
+        Fills.append(fill);
+    }
+    for (int index = 0; index < monitors.size(); ++index)
+        QTRY_COMPARE_WITH_TIMEOUT(ShownAt(index, Probe), DeviceColor(index, Probe), 10000);
+}
+
+void TestStillCaptureInSession::CheckScreenshotRemoved()
+{
+    QTRY_VERIFY(!QFile::exists("/tmp/out.png")); // where this portal writes every one
+}
+
+void TestStillCaptureInSession::desktopPickerFallback_data()
+{
+    QTest::addColumn<bool>("cancel"); // Escape instead of a click in the desktop's picker
+    QTest::newRow("screenshot fails, the desktop's picker takes a click") << false;
+    QTest::newRow("screenshot fails, the desktop's picker is cancelled") << true;
+}
+
+void TestStillCaptureInSession::desktopPickerFallback()
+{
+    QFETCH(bool, cancel);
+    FormFixture fixture;
+    QVERIFY(Show(fixture));
+    TfrmColors &form = *fixture.Form;
+    fixture.Pick(1, 2, 3);
+    form.imcap->PictureToDrawOn().fill(qRgb(9, 8, 7));
+    const QPoint device(321, 123);
+    QVERIFY(Input.MoveTo(0, device));
+    PrepareScreen();
+    if (QTest::currentTestFailed())
+        return;
+    const QString failing = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/screenshots-fail";
+    QVERIFY(QFile(failing).open(QIODevice::WriteOnly));
+    const auto screenshotsWork = qScopeGuard([&] { QFile::remove(failing); });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The desktop gave no screenshot"));
+
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QCOMPARE(form.btnStart->text(), "&Freeze");
+    // The desktop's picker takes the input once it is up, which nothing here can see: again
+    // until it answers.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (form.btnStart->text() == "&Capture")
+                return true;
+            const bool sent = cancel ? Input.Type({Escape}) : Input.Click();
+            QTest::qWait(500);
+            return sent && form.btnStart->text() == "&Capture";
+        },
+        30000));
+    QVERIFY(form.StillCaptureWindows().empty());
+    if (cancel) {
+        QCOMPARE(fixture.Errors,
+                 QStringList {"Cannot capture the screen: the desktop refused the request."});
+        QCOMPARE(form.btnCc->text(), "#010203");
+    } else {
+        QVERIFY(fixture.Errors.isEmpty());
+        QCOMPARE(form.btnCc->text(), QColor(DeviceColor(0, device)).name().toUpper());
+    }
+    QCOMPARE(form.imcap->Picture().pixel(66, 63), qRgb(9, 8, 7)); // the picture stays
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    if (InWaylandSession()) {
+        TestStillCaptureInSession test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    TestStillCaptureStandIn test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_stillcapture.moc"
