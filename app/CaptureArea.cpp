@@ -54,12 +54,13 @@ QRect CaptureSource(const QPoint &pointer, const QSize &pictureSize, int zoom,
 }
 
 namespace {
-// The source index under the centre of each of count target pixels spread over sourceCount.
-std::vector<int> NearestIndices(int count, int sourceCount)
+// The source index under the centre of each of count target pixels spread over sourceCount
+// source pixels from start.
+std::vector<int> NearestIndices(int count, int start, int sourceCount)
 {
     std::vector<int> indices(count);
     for (int i = 0; i < count; ++i)
-        indices[i] = static_cast<int>((2LL * i + 1) * sourceCount / (2LL * count));
+        indices[i] = start + static_cast<int>((2LL * i + 1) * sourceCount / (2LL * count));
     return indices;
 }
 
@@ -87,7 +88,10 @@ void CopyRow(const QRgb *from, const std::vector<int> &columns, QRgb *to)
 void Sample(const QImage &source, const std::vector<int> &columns, const std::vector<int> &rows,
             QImage &picture)
 {
-    const QImage pixels = source.convertToFormat(QImage::Format_RGB32);
+    // An image with alpha, as screenshots come, is read as it is, its alpha set opaque row by row:
+    // converting the whole of it first took longer than all the rest.
+    const bool withAlpha = source.format() == QImage::Format_ARGB32;
+    const QImage pixels = withAlpha ? source : source.convertToFormat(QImage::Format_RGB32);
     picture.convertTo(QImage::Format_RGB32);
     // Sizes read once, outside the loops that run for every pixel of every tick.
     const int width = picture.width();
@@ -103,6 +107,8 @@ void Sample(const QImage &source, const std::vector<int> &columns, const std::ve
         }
         const auto *from = reinterpret_cast<const QRgb *>(pixels.constScanLine(rows[y]));
         CopyRow(from, columns, to);
+        if (withAlpha)
+            std::for_each(to, to + width, [](QRgb &pixel) { pixel |= 0xff000000; });
     }
 }
 
@@ -119,12 +125,12 @@ std::vector<int> CentreIndices(int count, qreal start, qreal ratio, qreal scale,
 }
 } // namespace
 
-void StretchOnto(const QImage &source, QImage &picture)
+void StretchOnto(const QImage &source, const QRect &area, QImage &picture)
 {
-    if (source.isNull() || picture.isNull())
+    if (source.isNull() || picture.isNull() || !source.rect().contains(area))
         return;
-    Sample(source, NearestIndices(picture.width(), source.width()),
-           NearestIndices(picture.height(), source.height()), picture);
+    Sample(source, NearestIndices(picture.width(), area.x(), area.width()),
+           NearestIndices(picture.height(), area.y(), area.height()), picture);
 }
 
 QImage MonitorPart(const QImage &still, const QRect &desktop, const QRect &monitor, qreal ratio)
@@ -152,5 +158,5 @@ void CaptureTick(TScreen &screen, const QRect &windowFrame, int zoom, TImage &im
     const QImage pixels = screen.Grab(source);
     if (pixels.isNull())
         return;
-    StretchOnto(pixels, image.PictureToDrawOn());
+    StretchOnto(pixels, pixels.rect(), image.PictureToDrawOn());
 }

@@ -20,9 +20,9 @@ QRect MonitorUnder(const QPoint &pointer, const QList<QRect> &monitors);
 QRect CaptureSource(const QPoint &pointer, const QSize &pictureSize, int zoom,
                     const QRect &monitor);
 
-// Copies source onto the whole of picture, repeating pixels and never blending them: each picture
-// pixel takes the source pixel under its centre.
-void StretchOnto(const QImage &source, QImage &picture);
+// Copies area of source onto the whole of picture, repeating pixels and never blending them: each
+// picture pixel takes the source pixel under its centre.
+void StretchOnto(const QImage &source, const QRect &area, QImage &picture);
 
 // The part of a still image of the whole desktop that one monitor shows, at that monitor's device
 // resolution: ratio device pixels per logical pixel. desktop is the logical bounds of all monitors,

@@ -40,8 +40,7 @@ void TCaptureOverlay::MoveTo(const QPoint &device)
     FPick = QPoint(std::clamp(device.x(), 0, FPixels.width() - 1),
                    std::clamp(device.y(), 0, FPixels.height() - 1));
     FPickShown = true;
-    StretchOnto(FPixels.copy(CaptureSource(FPick, FPicture.size(), FZoom, FPixels.rect())),
-                FPicture);
+    StretchOnto(FPixels, CaptureSource(FPick, FPicture.size(), FZoom, FPixels.rect()), FPicture);
     update(oldBox.adjusted(-1, -1, 1, 1));
     update(MagnifierBox().adjusted(-1, -1, 1, 1));
     if (OnMagnify)

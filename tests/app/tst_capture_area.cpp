@@ -2,6 +2,7 @@
 #include "Image.h"
 #include "Screen.h"
 
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -72,6 +73,7 @@ private slots:
     void tickCopiesAroundPointer();
     void monitorPartOfStillImage_data();
     void monitorPartOfStillImage();
+    void monitorPartOfStillImageWithAlpha();
 };
 
 void TestCaptureArea::source_data()
@@ -156,7 +158,7 @@ void TestCaptureArea::zoomOneSpreadsColumns()
     const QImage source = Pattern(QSize(132, 126));
     QImage picture(PictureSize, QImage::Format_RGB32);
     picture.fill(Qt::magenta);
-    StretchOnto(source, picture);
+    StretchOnto(source, source.rect(), picture);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const int column = x <= 66 ? x : x - 1;
@@ -176,8 +178,13 @@ void TestCaptureArea::zoomEightRepeatsBlocks()
         = {0, 8, 17, 25, 33, 42, 50, 58, 66, 75, 83, 91, 100, 108, 116, 125};
     const QList<int> firstRows = {0, 8, 16, 24, 31, 39, 47, 55, 63, 71, 79, 87, 94, 102, 110, 118};
     const QImage source = Pattern(QSize(16, 16), 16);
+    // An area of a larger image, as of a still image of a monitor: only the area counts.
+    QImage larger(40, 30, QImage::Format_RGB32);
+    larger.fill(Qt::magenta);
+    const QPoint origin(5, 3);
+    QPainter(&larger).drawImage(origin, source);
     QImage picture(PictureSize, QImage::Format_RGB32);
-    StretchOnto(source, picture);
+    StretchOnto(larger, QRect(origin, source.size()), picture);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const QPoint block(BlockOf(x, firstColumns), BlockOf(y, firstRows));
@@ -314,6 +321,29 @@ void TestCaptureArea::monitorPartOfStillImage()
     const QImage part = MonitorPart(still, QRect(0, 0, 1920, 720), monitor, ratio);
     QCOMPARE(part.size(), deviceSize);
     QCOMPARE(part.pixel(device), still.pixel(expected));
+}
+
+// Screenshots come with an alpha channel: the part is the same opaque picture, to the byte, as
+// from the same image without one.
+void TestCaptureArea::monitorPartOfStillImageWithAlpha()
+{
+    QImage opaque(3840, 1440, QImage::Format_RGB32);
+    QImage withAlpha(opaque.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < opaque.width(); ++x) {
+            opaque.setPixel(x, y, qRgb(x % 256, y % 256, x / 256 * 8 + y / 256));
+            withAlpha.setPixel(x, y, qRgba(x % 256, y % 256, x / 256 * 8 + y / 256, 0x80));
+        }
+    const QRect desktop(0, 0, 1920, 720);
+    for (const auto &[monitor, ratio] : {std::pair {QRect(0, 0, 1280, 720), 1.0},
+                                         std::pair {QRect(1280, 0, 640, 360), 2.0}}) {
+        const QImage expected = MonitorPart(opaque, desktop, monitor, ratio);
+        const QImage part = MonitorPart(withAlpha, desktop, monitor, ratio);
+        QCOMPARE(part.format(), QImage::Format_RGB32);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(part.constBits()), part.sizeInBytes()),
+                 QByteArray(reinterpret_cast<const char *>(expected.constBits()),
+                            expected.sizeInBytes()));
+    }
 }
 
 QTEST_MAIN(TestCaptureArea)

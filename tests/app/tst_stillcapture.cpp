@@ -187,7 +187,7 @@ public:
     // Puts the pointer on a device pixel of a monitor.
     bool MoveTo(int monitor, const QPoint &device)
     {
-        const TMonitor &on = Monitors()[monitor];
+        const TMonitor on = Monitors()[monitor];
         if (!InWaylandSession()) {
             const QPoint root = on.Device().topLeft() + device;
             return Run("xdotool", {"mousemove", QString::number(root.x()),
@@ -241,7 +241,7 @@ private:
 // The color the desktop shows at a device pixel of a monitor, as its screenshot tool reads it.
 QRgb ShownAt(int monitor, const QPoint &device)
 {
-    const TMonitor &on = Monitors()[monitor];
+    const TMonitor on = Monitors()[monitor];
     const QPoint logical = on.Logical.topLeft() + device / on.Ratio;
     QProcess grim;
     grim.start("grim", {"-g", QString("%1,%2 1x1").arg(logical.x()).arg(logical.y()), "-t", "ppm",

@@ -1,0 +1,209 @@
+// The capture over a still image in a real Wayland session with the real desktop portal (run it
+// under tests/wayland/run-in-sway), one of each in turn:
+// - from the click on Capture until every monitor's window has drawn the image, against one bare
+//   Screenshot call of the portal, from the call until its answer;
+// - one magnifier update on a pointer move, at zoom 1 and 8, against a bare scaled copy of the
+//   same area (the X11 capture tick's reference).
+#include "../Figures.h"
+#include "CaptureArea.h"
+#include "CaptureOverlay.h"
+#include "ColorsForm.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QEventLoop>
+#include <QFile>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest/QTest>
+
+#include <cstdio>
+#include <set>
+
+// Takes the portal's answer to one request.
+class TAnswer : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::function<void(uint, const QVariantMap &)> Done;
+
+public slots:
+    void Response(uint response, const QVariantMap &results) { Done(response, results); }
+};
+
+namespace {
+// One Screenshot call of the portal, waited for in an event loop of its own. Returns the file it
+// wrote, or an empty string.
+QString BareScreenshot()
+{
+    static int count = 0;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString token = QStringLiteral("bench%1").arg(++count);
+    const QString handle = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                               .arg(bus.baseService().mid(1).replace('.', '_'), token);
+    QEventLoop loop;
+    QString file;
+    TAnswer answer;
+    answer.Done = [&](uint response, const QVariantMap &results) {
+        if (response == 0)
+            file = QUrl(results.value(QStringLiteral("uri")).toString()).toLocalFile();
+        loop.quit();
+    };
+    bus.connect(QStringLiteral("org.freedesktop.portal.Desktop"), handle,
+                QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"),
+                &answer, SLOT(Response(uint, QVariantMap)));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.portal.Desktop"),
+        QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("Screenshot"));
+    call << QString() << QVariantMap {{QStringLiteral("handle_token"), token}};
+    bus.asyncCall(call);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return file;
+}
+
+// Notes when every capture window has drawn itself once: each draw is handled here, in full, and
+// its end marks the window drawn.
+class TDrawWatch : public QObject
+{
+public:
+    std::set<QObject *> Drawn;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool draws = event->type() == QEvent::Expose
+            || event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint;
+        auto *overlay = dynamic_cast<TCaptureOverlay *>(watched);
+        if (!draws || !overlay)
+            return false;
+        watched->event(event);
+        if (overlay->isExposed())
+            Drawn.insert(watched);
+        return true;
+    }
+};
+
+bool AllDrawn(TfrmColors &form, const TDrawWatch &watch)
+{
+    const auto &windows = form.StillCaptureWindows();
+    return !windows.empty() && int(windows.size()) == QGuiApplication::screens().size()
+        && std::all_of(windows.begin(), windows.end(),
+                       [&](TCaptureOverlay *window) { return watch.Drawn.count(window) != 0; });
+}
+
+// Microseconds from the click on Capture until every window has drawn the image, or -1.
+double ClickToShown(TfrmColors &form)
+{
+    TDrawWatch watch;
+    qApp->installEventFilter(&watch);
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    while (!AllDrawn(form, watch) && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    const double shown = AllDrawn(form, watch) ? double(timer.nsecsElapsed()) / 1000.0 : -1;
+    qApp->removeEventFilter(&watch);
+    return shown;
+}
+
+void Freeze(TfrmColors &form)
+{
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTest::qWait(300); // the windows gone from the screen before the next screenshot
+}
+
+struct TMagnifierTimes
+{
+    std::vector<double> Update;
+    std::vector<double> Copy;
+    bool Followed = true; // every move handled within its timing
+};
+
+// Pointer moves over the first monitor's window, between two places, against a copy of the same
+// area of a picture of that monitor's size scaled onto the magnifier's size.
+TMagnifierTimes MeasureMagnifier(TfrmColors &form, int zoom)
+{
+    TMagnifierTimes times;
+    TCaptureOverlay *overlay = form.StillCaptureWindows().front();
+    const QImage monitor(overlay->size() * overlay->devicePixelRatio(), QImage::Format_RGB32);
+    const QSize picture = form.imcap->size();
+    QImage scaled;
+    for (int sample = BenchCount(400); sample > 0; --sample) {
+        const QPoint at = sample % 2 ? QPoint(300, 200) : QPoint(301, 201);
+        const QPoint device = at * overlay->devicePixelRatio();
+        const QRect area = CaptureSource(device, picture, zoom, monitor.rect());
+        times.Copy.push_back(Microseconds([&] {
+            scaled = monitor.copy(area).scaled(picture, Qt::IgnoreAspectRatio,
+                                               Qt::FastTransformation);
+        }));
+        times.Update.push_back(Microseconds([&] { QTest::mouseMove(overlay, at); }));
+        times.Followed = times.Followed && overlay->PickPoint() == device;
+        QCoreApplication::processEvents(); // the repaints, outside the timings
+    }
+    return times;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (!ScreenNeedsPortal()) {
+        std::printf("bench_stillcapture needs a Wayland session with the desktop portal (run it "
+                    "under tests/wayland/run-in-sway)\n");
+        return 1;
+    }
+    TfrmColors form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+
+    std::vector<double> bare, shown;
+    for (int round = BenchCount(10) + 1; round > 0; --round) {
+        QString file;
+        const double call = Microseconds([&] { file = BareScreenshot(); });
+        const double ours = ClickToShown(form);
+        Freeze(form);
+        if (file.isEmpty() || ours < 0) {
+            std::printf("the portal gave no screenshot\n");
+            return 1;
+        }
+        QFile::remove(file);
+        if (round <= BenchCount(10)) { // the first round warms up
+            bare.push_back(call);
+            shown.push_back(ours);
+        }
+    }
+    std::printf("click to image shown %.1f ms, bare Screenshot call %.1f ms (medians of %zu)\n",
+                Median(shown) / 1000, Median(bare) / 1000, shown.size());
+    PrintRatio("Wayland capture, click to image shown vs bare portal Screenshot call",
+               Median(shown) / 1000, Median(bare) / 1000, "ms", 1.5);
+
+    for (int zoom : {1, 8}) {
+        form.czoom->setCurrentIndex(zoom - 1);
+        if (ClickToShown(form) < 0)
+            return 1;
+        MeasureMagnifier(form, zoom); // warm-up
+        const TMagnifierTimes times = MeasureMagnifier(form, zoom);
+        Freeze(form);
+        if (!times.Followed) {
+            std::printf("the magnifier did not follow the pointer\n");
+            return 1;
+        }
+        std::printf("zoom %d: magnifier update %.1f us, scaled copy %.1f us (medians of %zu)\n",
+                    zoom, Median(times.Update), Median(times.Copy), times.Copy.size());
+        const QByteArray what
+            = QStringLiteral("Wayland magnifier update, zoom %1, vs bare scaled copy")
+                  .arg(zoom)
+                  .toUtf8();
+        PrintRatio(what.constData(), Median(times.Update), Median(times.Copy), "us", 1.3);
+    }
+    return 0;
+}
+
+#include "bench_stillcapture.moc"
