@@ -40,6 +40,9 @@ void TCaptureOverlay::MoveTo(const QPoint &device)
     FPick = QPoint(std::clamp(device.x(), 0, FPixels.width() - 1),
                    std::clamp(device.y(), 0, FPixels.height() - 1));
     FPickShown = true;
+    // A new picture rather than the old one overwritten: the main window shares the old one, and
+    // writing to it would copy it first.
+    FPicture = QImage(FPicture.size(), QImage::Format_RGB32);
     StretchOnto(FPixels, CaptureSource(FPick, FPicture.size(), FZoom, FPixels.rect()), FPicture);
     update(oldBox.adjusted(-1, -1, 1, 1));
     update(MagnifierBox().adjusted(-1, -1, 1, 1));
@@ -75,25 +78,22 @@ void TCaptureOverlay::paintEvent(QPaintEvent *event)
     painter.drawRect(box.adjusted(-1, -1, 0, 0));
 }
 
-void TCaptureOverlay::Follow(const QPointF &pointer)
-{
-    if (!isActive()) // the keys go to the monitor the pointer is on
-        requestActivate();
-    RunGuarded([&] { MoveTo(DeviceAt(pointer)); });
-}
-
 // The pointer may arrive without moving, as when these windows appear under it or it jumps here
-// from another monitor.
+// from another monitor. The keys go to the monitor the pointer is on: asked for once as it
+// arrives, since a desktop may refuse, and asking on every move cost a request each time.
 bool TCaptureOverlay::event(QEvent *event)
 {
-    if (event->type() == QEvent::Enter)
-        Follow(static_cast<QEnterEvent *>(event)->position());
+    if (event->type() == QEvent::Enter) {
+        if (!isActive())
+            requestActivate();
+        RunGuarded([&] { MoveTo(DeviceAt(static_cast<QEnterEvent *>(event)->position())); });
+    }
     return QRasterWindow::event(event);
 }
 
 void TCaptureOverlay::mouseMoveEvent(QMouseEvent *event)
 {
-    Follow(event->position());
+    RunGuarded([&] { MoveTo(DeviceAt(event->position())); });
 }
 
 void TCaptureOverlay::mousePressEvent(QMouseEvent *event)

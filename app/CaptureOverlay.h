@@ -39,7 +39,6 @@ protected:
 
 private:
     QPoint DeviceAt(const QPointF &logical) const;
-    void Follow(const QPointF &pointer);
     QRect MagnifierBox() const;
 
     QImage FPixels;
