@@ -15,6 +15,7 @@
 #include <QDBusPendingCall>
 #include <QEventLoop>
 #include <QFile>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -142,7 +143,10 @@ TMagnifierTimes MeasureMagnifier(TfrmColors &form, int zoom)
             scaled = monitor.copy(area).scaled(picture, Qt::IgnoreAspectRatio,
                                                Qt::FastTransformation);
         }));
-        times.Update.push_back(Microseconds([&] { QTest::mouseMove(overlay, at); }));
+        // Sent straight to the window: QTest's moves also run the event loop, repaints and all.
+        QMouseEvent move(QEvent::MouseMove, at, overlay->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        times.Update.push_back(Microseconds([&] { QCoreApplication::sendEvent(overlay, &move); }));
         times.Followed = times.Followed && overlay->PickPoint() == device;
         QCoreApplication::processEvents(); // the repaints, outside the timings
     }
