@@ -277,6 +277,19 @@ void TestCaptureArea::tickCopiesAroundPointer()
         QCOMPARE(picture.pixel(66, 63), screen.Desktop.pixel(pointer));
 }
 
+namespace {
+// A still image of two 1280 x 720 outputs at scale 2, every pixel told from the others (away from
+// 256-pixel boundaries too), at the given alpha.
+QImage StillImage(QImage::Format format, int alpha)
+{
+    QImage still(3840, 1440, format);
+    for (int y = 0; y < still.height(); ++y)
+        for (int x = 0; x < still.width(); ++x)
+            still.setPixel(x, y, qRgba(x % 256, y % 256, x / 256 * 8 + y / 256, alpha));
+    return still;
+}
+} // namespace
+
 // As a desktop portal gives it: two 1280 x 720 outputs side by side at scales 1 and 2 (logical
 // 1280 x 720 and 640 x 360) in one 3840 x 1440 image at the larger scale.
 void TestCaptureArea::monitorPartOfStillImage_data()
@@ -314,10 +327,7 @@ void TestCaptureArea::monitorPartOfStillImage()
     QFETCH(QSize, deviceSize);
     QFETCH(QPoint, device);
     QFETCH(QPoint, expected);
-    QImage still(3840, 1440, QImage::Format_RGB32);
-    for (int y = 0; y < still.height(); ++y)
-        for (int x = 0; x < still.width(); ++x)
-            still.setPixel(x, y, qRgb(x % 256, y % 256, x / 256 * 8 + y / 256));
+    const QImage still = StillImage(QImage::Format_RGB32, 0xff);
     const QImage part = MonitorPart(still, QRect(0, 0, 1920, 720), monitor, ratio);
     QCOMPARE(part.size(), deviceSize);
     QCOMPARE(part.pixel(device), still.pixel(expected));
@@ -327,13 +337,8 @@ void TestCaptureArea::monitorPartOfStillImage()
 // from the same image without one.
 void TestCaptureArea::monitorPartOfStillImageWithAlpha()
 {
-    QImage opaque(3840, 1440, QImage::Format_RGB32);
-    QImage withAlpha(opaque.size(), QImage::Format_ARGB32);
-    for (int y = 0; y < opaque.height(); ++y)
-        for (int x = 0; x < opaque.width(); ++x) {
-            opaque.setPixel(x, y, qRgb(x % 256, y % 256, x / 256 * 8 + y / 256));
-            withAlpha.setPixel(x, y, qRgba(x % 256, y % 256, x / 256 * 8 + y / 256, 0x80));
-        }
+    const QImage opaque = StillImage(QImage::Format_RGB32, 0xff);
+    const QImage withAlpha = StillImage(QImage::Format_ARGB32, 0x80);
     const QRect desktop(0, 0, 1920, 720);
     for (const auto &[monitor, ratio] : {std::pair {QRect(0, 0, 1280, 720), 1.0},
                                          std::pair {QRect(1280, 0, 640, 360), 2.0}}) {
