@@ -3,6 +3,7 @@
 #include "ColorListDrawing.h"
 #include "ColorListFile.h"
 #include "ColorListText.h"
+#include "UserListFolder.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -43,7 +44,7 @@ QFileDialog *ColorListDialog(QWidget *owner, QFileDialog::AcceptMode mode, const
 // The chosen file, or an empty name when the user cancelled.
 QString ChosenFile(QFileDialog &dialog)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecOfferingUserListFolder(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
@@ -51,7 +52,7 @@ QString ChosenFile(QFileDialog &dialog)
 
 void TfrmColors::LoadStartupColorList()
 {
-    colorlist->Assign(StartupColorList(DefaultColorListPath()));
+    colorlist->Assign(StartupColorList(StartupColorListPath(DefaultColorListPath())));
 }
 
 void TfrmColors::btnAddClick2(QObject *)

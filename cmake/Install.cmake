@@ -1,6 +1,7 @@
-# Installation and the Debian package. The program reads "default.clr" from its own directory,
-# so both live in a private directory and bin/ holds a relative link to the executable: the
-# program resolves the link when it looks for the file, wherever it is started from.
+# Installation and the Debian package. Unless the user keeps one in their data folder, the program
+# reads "default.clr" from its own directory, so both live in a private directory and bin/ holds a
+# relative link to the executable: the program resolves the link when it looks for the file,
+# wherever it is started from.
 include(GNUInstallDirs)
 
 set(HUEVANE_PRIVATE_DIR ${CMAKE_INSTALL_LIBEXECDIR}/huevane)

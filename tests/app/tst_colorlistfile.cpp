@@ -3,8 +3,12 @@
 #include "ColorListText.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
+#include "ScopedEnvironment.h"
+#include "UserListFolder.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 // Set in a copy of this test started through a symbolic link: it prints the path and ends.
@@ -31,6 +35,8 @@ private slots:
     void failedWriteKeepsOldFile();
     void startup_data();
     void startup();
+    void startupFileOfTheUser_data();
+    void startupFileOfTheUser();
     void defaultPathResolvesLinks();
     void shippedDefaultList();
 
@@ -174,6 +180,72 @@ void TestColorListFile::startup()
     QVERIFY(QDir(Dir->path()).mkdir("folder.clr"));
     const QString path = QDir::isAbsolutePath(name) ? name : Path(name);
     QCOMPARE(ToByteArrays(StartupColorList(path)), items);
+}
+
+// Which file the list comes from: the user's own when a file is there, else the one beside the
+// program; the start-up rules then hold for the file chosen. The user's folder is found under a
+// private HOME and XDG_DATA_HOME; a relative XDG_DATA_HOME is ignored, even where it names a list.
+void TestColorListFile::startupFileOfTheUser_data()
+{
+    QTest::addColumn<QByteArray>("dataHome"); // "%1" stands for the test's folder; null: unset
+    QTest::addColumn<QString>("userFolder"); // where the user's entry is, in the test's folder
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArrayList>("items");
+    const QByteArray data = "%1/data";
+    const QString inData = "data/huevane";
+    const QString inHome = "home/.local/share/huevane";
+    const QByteArrayList user {"#FF0000 user"};
+    const QByteArrayList program {"#0000FF program"};
+    QTest::newRow("user file") << data << inData << "list" << user;
+    QTest::newRow("no user file") << data << inData << "none" << program;
+    QTest::newRow("empty user file") << data << inData << "empty" << QByteArrayList();
+    QTest::newRow("unreadable user file") << data << inData << "unreadable" << BuiltIn;
+    QTest::newRow("folder in its place") << data << inData << "folder" << program;
+    QTest::newRow("pipe in its place") << data << inData << "pipe" << program;
+    QTest::newRow("XDG_DATA_HOME unset") << QByteArray() << inHome << "list" << user;
+    QTest::newRow("XDG_DATA_HOME empty") << QByteArray("") << inHome << "list" << user;
+    QTest::newRow("XDG_DATA_HOME relative") << QByteArray("data") << inHome << "list" << user;
+    QTest::newRow("XDG_DATA_HOME with a slash")
+        << QByteArray("%1/data/") << inData << "list" << user;
+}
+
+void TestColorListFile::startupFileOfTheUser()
+{
+    QFETCH(QByteArray, dataHome);
+    QFETCH(QString, userFolder);
+    QFETCH(QString, entry);
+    QFETCH(QByteArrayList, items);
+    const QDir dir(Dir->path());
+    QVERIFY(dir.mkpath("program") && dir.mkpath("home") && dir.mkpath(userFolder));
+    const QString programFile = Path("program/default.clr");
+    QVERIFY(WriteBytes(programFile, "#0000FF program\r\n"));
+    // What a relative XDG_DATA_HOME would name, were it taken from the working folder.
+    if (userFolder != "data/huevane") {
+        QVERIFY(dir.mkpath("data/huevane"));
+        QVERIFY(WriteBytes(Path("data/huevane/default.clr"), "#00FF00 relative\r\n"));
+    }
+    const QString userFile = Path(userFolder + "/default.clr");
+    if (entry == "list")
+        QVERIFY(WriteBytes(userFile, "#FF0000 user\r\n"));
+    else if (entry == "empty")
+        QVERIFY(WriteBytes(userFile, {}));
+    else if (entry == "unreadable") // a file that even root cannot read
+        QVERIFY(QFile::link("/proc/self/mem", userFile));
+    else if (entry == "folder")
+        QVERIFY(dir.mkdir(userFolder + "/default.clr"));
+    else if (entry == "pipe") // opened for reading, it would wait for a writer forever
+        QCOMPARE(mkfifo(QFile::encodeName(userFile).constData(), 0600), 0);
+
+    const QByteArray folder = QFile::encodeName(Dir->path());
+    const TScopedEnvironment home("HOME", folder + "/home");
+    const TScopedEnvironment dataHomeVariable(
+        "XDG_DATA_HOME", dataHome.isNull() ? dataHome : dataHome.replace("%1", folder));
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(Dir->path()));
+    const std::vector<std::string> list = StartupColorList(StartupColorListPath(programFile));
+    QVERIFY(QDir::setCurrent(workingFolder));
+    QCOMPARE(ToByteArrays(list), items);
+    QCOMPARE(UserListFolder(), QDir::cleanPath(Path(userFolder)));
 }
 
 void TestColorListFile::defaultPathResolvesLinks()

@@ -1,9 +1,14 @@
 #include "ColorListText.h"
 #include "FileBytes.h"
 #include "FormTest.h"
+#include "ScopedEnvironment.h"
+#include "UserListFolder.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
 
 // The color list in the window: start-up, add, delete, pick, and the load and save commands
@@ -24,12 +29,23 @@ private slots:
     void handWrittenPaletteLoads();
     void failedLoadKeepsTheList();
     void cancelledDialogsChangeNothing();
+    void startListSavedInTheUserFolder();
     void focusRectangleLeavesTheRowAlone();
 
 private:
     // Answers the next modal file dialog: chooses path, or cancels when it is empty. A filter,
     // when given, is chosen first in the dialog's file type box, as a user would.
     void AnswerFileDialog(const QString &path, const QString &filter = {});
+    // Answers the next modal file dialog as a user finds the folder of their own lists: a click on
+    // its place in the side bar, the name typed, the dialog's accept button. Cancels when the side
+    // bar does not offer the folder. What the dialog showed is kept in Seen.
+    void ChooseInUserFolder(const QString &name);
+    struct
+    {
+        QList<QUrl> Places;
+        QStringList FolderEntries;
+        QString Directory;
+    } Seen;
     QStringList SeenTitles;
 };
 
@@ -95,6 +111,37 @@ void TestColorListHandlers::AnswerFileDialog(const QString &path, const QString 
         }
         dialog->selectFile(path);
         static_cast<QDialog *>(dialog)->accept(); // as the dialog's own Open/Save button does
+    });
+}
+
+void TestColorListHandlers::ChooseInUserFolder(const QString &name)
+{
+    Seen = {};
+    QTimer::singleShot(0, this, [this, name] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const QString folder = UserListFolder();
+        Seen.Places = dialog->sidebarUrls();
+        Seen.FolderEntries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        auto *sidebar = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+        const auto row = Seen.Places.indexOf(QUrl::fromLocalFile(folder));
+        if (!sidebar || row < 0) {
+            dialog->reject();
+            return;
+        }
+        const QModelIndex place = sidebar->model()->index(int(row), 0);
+        QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, {},
+                          sidebar->visualRect(place).center());
+        Seen.Directory = dialog->directory().path();
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), name);
+        const auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        for (QAbstractButton *button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        if (dialog->isVisible())
+            dialog->reject();
     });
 }
 
@@ -264,6 +311,51 @@ void TestColorListHandlers::cancelledDialogsChangeNothing()
     QTest::mouseClick(Form->btnSave, Qt::LeftButton);
     QCOMPARE(Form->colorlist->Items(), Items({"#111111"}));
     QVERIFY(QDir(dir.path()).isEmpty());
+    QVERIFY(Fixture->Errors.isEmpty());
+}
+
+// The user keeps a start list by saving it into the folder that both dialogs offer; the next
+// window starts with it. Only Save writes there: neither a start nor a close does.
+void TestColorListHandlers::startListSavedInTheUserFolder()
+{
+    QTemporaryDir home;
+    const TScopedEnvironment dataHome("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    const QString folder = home.filePath("data/huevane");
+    const QUrl place = QUrl::fromLocalFile(folder);
+    {
+        TfrmColors started;
+    }
+    QVERIFY(!QFileInfo::exists(folder));
+
+    const std::vector<std::string> mine = Items({"#123456 mine", "#ABCDEF"});
+    Form->colorlist->Assign(mine);
+    ChooseInUserFolder("default");
+    QTest::mouseClick(Form->btnSave, Qt::LeftButton);
+    QVERIFY(Seen.Places.contains(place));
+    QCOMPARE(Seen.FolderEntries, QStringList()); // made for the dialog, empty
+    QCOMPARE(Seen.Directory, folder);
+    const QByteArray saved = "#123456 mine\r\n#ABCDEF\r\n";
+    QCOMPARE(Content(folder + "/default.clr"), saved);
+    QVERIFY(!Form->s->sidebarUrls().contains(place)); // not left for Qt to store for every program
+
+    Form->colorlist->Assign(Items({"#000000"}));
+    ChooseInUserFolder("default.clr");
+    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    QVERIFY(Seen.Places.contains(place));
+    QCOMPARE(Form->colorlist->Items(), mine);
+    QVERIFY(!Form->o->sidebarUrls().contains(place));
+
+    // A place the user keeps in the side bar themselves is neither doubled nor taken away.
+    Form->o->setSidebarUrls(Form->o->sidebarUrls() << place);
+    AnswerFileDialog({});
+    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    QCOMPARE(Form->o->sidebarUrls().count(place), 1);
+
+    {
+        TfrmColors next;
+        QCOMPARE(next.colorlist->Items(), mine);
+    }
+    QCOMPARE(Content(folder + "/default.clr"), saved);
     QVERIFY(Fixture->Errors.isEmpty());
 }
 

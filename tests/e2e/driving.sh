@@ -18,7 +18,10 @@ finish() {
     for pid in $app_pid "${helper_pids[@]}"; do
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
-    [[ $kept == yes ]] || rm -rf "$work"
+    if [[ $kept != yes ]]; then
+        chmod -R u+w "$work" # a script may have made part of it read-only
+        rm -rf "$work"
+    fi
     exit "$status"
 }
 trap finish EXIT
@@ -71,14 +74,17 @@ holds_for() {
 reply=15 # seconds allowed for anything the program does in answer to one input
 
 # Starts the program from the work folder (where the file dialogs open), with a home and settings
-# of its own, its output in huevane.log. Arguments: the executable.
+# of its own, its output in huevane.log. Arguments: the executable. A script that sets run_as to a
+# command (runuser -u nobody --) starts it as that other user, who must own the home and runtime
+# folders.
+run_as=()
 start_program() {
     mkdir -p "$work/home/.config" "$work/runtime"
     chmod 700 "$work/runtime"
-    (cd "$work" && exec env -i DISPLAY="$DISPLAY" PATH="$work/bin:$PATH" HOME="$work/home" \
-        XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
-        XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
-        QT_QPA_PLATFORM=xcb "$1") >"$work/huevane.log" 2>&1 &
+    (cd "$work" && exec "${run_as[@]}" env -i DISPLAY="$DISPLAY" PATH="$work/bin:$PATH" \
+        HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+        XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache" \
+        XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$1") >"$work/huevane.log" 2>&1 &
     app_pid=$!
 }
 
