@@ -62,8 +62,7 @@ QAccessibleInterface *WindowAccessible(const QString &className, QObject *object
 // client listening it makes them as the layout names the controls.
 void TfrmColors::InstallAccessibility()
 {
-    static const bool installed = (QAccessible::installFactory(WindowAccessible), true);
-    Q_UNUSED(installed);
+    QAccessible::installFactory(WindowAccessible); // Qt ignores a second installation
     InstallPlatformAccessibility();
     InstallControlsAccessibility();
 }

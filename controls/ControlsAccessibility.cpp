@@ -95,12 +95,13 @@ private:
 
 // A cell of the palette, named by its color's code, selected while its color is the palette's.
 // Its Press action is a click on it.
-class TAccessibleCell : public TAccessiblePart,
-                        public QAccessibleTableCellInterface,
-                        public QAccessibleActionInterface
+class TAccessibleCell : public TAccessibleActionPart, public QAccessibleTableCellInterface
 {
 public:
-    using TAccessiblePart::TAccessiblePart;
+    TAccessibleCell(TVelSafePalette *palette, int index)
+        : TAccessibleActionPart(palette, index, pressAction())
+    {
+    }
 
     QAccessible::Role role() const override { return QAccessible::Cell; }
 
@@ -126,9 +127,7 @@ public:
     {
         if (t == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface *>(this);
-        if (t == QAccessible::ActionInterface)
-            return static_cast<QAccessibleActionInterface *>(this);
-        return nullptr;
+        return TAccessibleActionPart::interface_cast(t);
     }
 
     bool isSelected() const override
@@ -144,17 +143,8 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
 
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    void doAction(const QString &name) override
-    {
-        if (name == pressAction() && isValid())
-            Palette()->PressCell(Index());
-    }
-
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
 protected:
+    void Act() override { Palette()->PressCell(Index()); }
     QRect LocalRect() const override { return TVelSafePalette::CellRect(Index()); }
 
 private:
@@ -257,6 +247,5 @@ QAccessibleInterface *ControlsAccessible(const QString &className, QObject *obje
 
 void InstallControlsAccessibility()
 {
-    static const bool installed = (QAccessible::installFactory(ControlsAccessible), true);
-    Q_UNUSED(installed);
+    QAccessible::installFactory(ControlsAccessible); // once: Qt ignores a second installation
 }

@@ -54,6 +54,18 @@ QRect TAccessiblePart::rect() const
     return {FControl->mapToGlobal(local.topLeft()), local.size()};
 }
 
+void *TAccessibleActionPart::interface_cast(QAccessible::InterfaceType t)
+{
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
+                                             : nullptr;
+}
+
+void TAccessibleActionPart::doAction(const QString &name)
+{
+    if (name == FAction && isValid())
+        Act();
+}
+
 namespace {
 QAccessibleInterface *ListenedPart(QWidget *control, int index)
 {
@@ -217,6 +229,5 @@ QAccessibleInterface *PlatformAccessible(const QString &className, QObject *obje
 
 void InstallPlatformAccessibility()
 {
-    static const bool installed = (QAccessible::installFactory(PlatformAccessible), true);
-    Q_UNUSED(installed);
+    QAccessible::installFactory(PlatformAccessible); // once: Qt ignores a second installation
 }

@@ -59,6 +59,27 @@ private:
     int FIndex;
 };
 
+// A part with one action (a list item's Toggle, a cell's Press), done by Act while it is valid.
+class TAccessibleActionPart : public TAccessiblePart, public QAccessibleActionInterface
+{
+public:
+    TAccessibleActionPart(QWidget *control, int index, QString action)
+        : TAccessiblePart(control, index), FAction(std::move(action))
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override;
+    QStringList actionNames() const override { return {FAction}; }
+    void doAction(const QString &name) override;
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+protected:
+    virtual void Act() = 0;
+
+private:
+    QString FAction;
+};
+
 // Tell listening clients that a part of a control (its child at index) gained or lost the
 // selection, or took a new value. Nothing is made or sent while no client listens.
 void AnnounceSelected(QWidget *control, int index, bool selected);

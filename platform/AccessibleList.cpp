@@ -3,10 +3,13 @@
 #include "ListBox.h"
 
 namespace {
-class TAccessibleListItem : public TAccessiblePart, public QAccessibleActionInterface
+class TAccessibleListItem : public TAccessibleActionPart
 {
 public:
-    using TAccessiblePart::TAccessiblePart;
+    TAccessibleListItem(TListBox *list, int index)
+        : TAccessibleActionPart(list, index, toggleAction())
+    {
+    }
 
     bool isValid() const override { return TAccessiblePart::isValid() && Index() < List()->Count(); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
@@ -26,36 +29,21 @@ public:
         }
         state.selectable = true;
         state.selected = List()->ItemIndex() == Index();
-        const QRect shown = LocalRect().intersected(List()->viewport()->rect());
         state.invisible = !List()->isVisible();
-        state.offscreen = shown.isEmpty();
+        state.offscreen = !ViewportRect().intersects(List()->viewport()->rect());
         return state;
     }
 
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
-                                                 : nullptr;
-    }
-
-    QStringList actionNames() const override { return {toggleAction()}; }
-
-    void doAction(const QString &name) override
-    {
-        if (name == toggleAction() && isValid())
-            List()->ClickRow(Index());
-    }
-
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
 protected:
+    void Act() override { List()->ClickRow(Index()); }
+
     QRect LocalRect() const override
     {
-        const QRect row = List()->visualRect(List()->model()->index(Index(), 0));
-        return row.translated(List()->viewport()->mapTo(List(), QPoint()));
+        return ViewportRect().translated(List()->viewport()->mapTo(List(), QPoint()));
     }
 
 private:
+    QRect ViewportRect() const { return List()->visualRect(List()->model()->index(Index(), 0)); }
     TListBox *List() const { return static_cast<TListBox *>(Control()); }
 };
 } // namespace
