@@ -28,6 +28,7 @@ TfrmColors::TfrmColors(QWidget *parent)
 {
     frmColors = this;
     setFont(LayoutFont());
+    InstallAccessibility();
     setupUi(this);
     ChannelRows = {{{dr, c1, u1, &CurRed, &TfrmColors::drChange},
                     {dg, c2, u2, &CurGreen, &TfrmColors::dgChange},
@@ -45,6 +46,7 @@ TfrmColors::TfrmColors(QWidget *parent)
     // Handlers are attached only now that every setting of the layout is in place, so none of
     // them runs while the window is built.
     Wire();
+    SetUpAccessibility();
     FormCreate(this);
     t->start();
 }

@@ -103,6 +103,8 @@ private:
     void FormCreate(QObject *Sender);
     void FormDestroy(QObject *Sender);
     void Wire();
+    static void InstallAccessibility();
+    void SetUpAccessibility();
     void LoadStartupColorList();
 
     void UpdateColor();

@@ -1,5 +1,6 @@
 #include "VelColorPick.h"
 
+#include "Accessibility.h"
 #include "ErrorReport.h"
 
 #include <QMouseEvent>
@@ -155,6 +156,7 @@ QSize TVelColorPick::sizeHint() const
 void TVelColorPick::Paint()
 {
     FColor = RGB(RawRed, RawGreen, RawBlue);
+    AnnounceChannels();
     // Outside the guard: a handler's error leaves Paint before anything is drawn.
     Raise(OnChange, this);
     try {
@@ -177,6 +179,24 @@ void TVelColorPick::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shif
         }
     }
     Raise(OnMouseDown, this, Button, Shift, X, Y);
+}
+
+void TVelColorPick::PressBand(int band, int value)
+{
+    if (FDragBand != IdleBand || band < 1 || band > BandCount)
+        return;
+    const int x = std::clamp(value, 0, BarWidth - 1);
+    const int y = int(std::clamp<qint64>((band - 1) * BandPitch(), 0, QWIDGETSIZE_MAX));
+    RunGuarded([&] {
+        MouseDown(Qt::LeftButton, Qt::NoModifier, x, y);
+        MouseUp(Qt::LeftButton, Qt::NoModifier, x, y);
+    });
+}
+
+QRect TVelColorPick::BarRect(int band) const
+{
+    const qint64 top = (band - 1) * BandPitch();
+    return {0, int(std::clamp<qint64>(top, 0, QWIDGETSIZE_MAX)), width(), FColorHeight};
 }
 
 void TVelColorPick::MouseMove(Qt::KeyboardModifiers, int X, int Y)
@@ -336,6 +356,15 @@ QRgb TVelColorPick::ColumnColor(int band, int x) const
             channel = SafeChannel(channel);
     }
     return qRgb(channels[0], channels[1], channels[2]);
+}
+
+void TVelColorPick::AnnounceChannels()
+{
+    const std::array<int, BandCount> channels {Red(), Green(), Blue()};
+    for (int band = 0; band < BandCount; ++band) {
+        if (std::exchange(FAnnounced[band], channels[band]) != channels[band])
+            AnnounceValue(this, band, channels[band]);
+    }
 }
 
 void TVelColorPick::DrawMarkers()

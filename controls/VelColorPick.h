@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 
 // One channel of the picker.
@@ -58,6 +59,12 @@ public:
     // Raised after every press, once the press has been handled.
     TMouseEvent OnMouseDown;
 
+    // As a left press and release on a band (1 red, 2 green, 3 blue) at the column of value, for
+    // an accessibility client; ignored during a drag.
+    void PressBand(int band, int value);
+    // Where a band's bar lies in the control.
+    QRect BarRect(int band) const;
+
     QSize sizeHint() const override;
     const QImage &BarBitmap() const { return FBarBitmap; }
     // 1 red, 2 green, 3 blue while dragging, IdleBand otherwise.
@@ -91,6 +98,7 @@ private:
     void DrawBar(int band);
     QRgb ColumnColor(int band, int x) const;
     void DrawMarkers();
+    void AnnounceChannels();
 
     TVelColorRange RawRed = 0;
     TVelColorRange RawGreen = 0;
@@ -104,4 +112,6 @@ private:
     // Set by a repaint done at once inside a setter, so that the screen update it asks for
     // shows that picture instead of repainting (and raising OnChange) a second time.
     bool PaintedAhead = false;
+    // The channels as accessibility clients last heard them.
+    std::array<int, 3> FAnnounced {0, 0, 0};
 };

@@ -1,5 +1,6 @@
 #include "VelSafePalette.h"
 
+#include "Accessibility.h"
 #include "ErrorReport.h"
 #include "QtColors.h"
 
@@ -8,25 +9,60 @@
 
 namespace {
 constexpr int Levels = 255 / SafeStep + 1;
-constexpr int CellCount = Levels * Levels * Levels;
-constexpr int GridColumns = 18;
-constexpr int GridRows = CellCount / GridColumns;
+static_assert(TVelSafePalette::CellCount == Levels * Levels * Levels);
 constexpr int CellSize = 10;
 // The grid is this size whatever the control's size.
-constexpr QSize GridSize(GridColumns *CellSize, GridRows *CellSize);
+constexpr QSize GridSize(TVelSafePalette::Columns *CellSize, TVelSafePalette::Rows *CellSize);
 // Not one of the 216 colors, so a press that reads it is on a grid line, not on the black cell.
 const TColor GridColor = RGB(0, 0, 1);
 // The frame of the marked cell covers this many of the cell's outermost pixel rings, the
 // grid line included, so no neighbouring cell drawn later covers any of it.
 constexpr int FrameWidth = 2;
+} // namespace
 
-// Color n + 1 of the 216: red changes slowest, blue fastest.
-TColor SafeColor(int index)
+// Red changes slowest, blue fastest.
+TColor TVelSafePalette::CellColor(int index)
 {
     return RGB(index / (Levels * Levels) * SafeStep, index / Levels % Levels * SafeStep,
                index % Levels * SafeStep);
 }
-} // namespace
+
+QRect TVelSafePalette::CellRect(int index)
+{
+    return {index % Columns * CellSize, index / Columns * CellSize, CellSize, CellSize};
+}
+
+int TVelSafePalette::CellOf(TColor color)
+{
+    if (color < 0 || color > 0xFFFFFF)
+        return -1;
+    const TColorChannels channels = SplitRGB(color);
+    for (TChannel channel : {channels.Red, channels.Green, channels.Blue}) {
+        if (channel % SafeStep != 0)
+            return -1;
+    }
+    return (channels.Red / SafeStep * Levels + channels.Green / SafeStep) * Levels
+        + channels.Blue / SafeStep;
+}
+
+void TVelSafePalette::PressCell(int index)
+{
+    const QPoint middle = CellRect(index).center();
+    RunGuarded([&] { MouseDown(Qt::LeftButton, Qt::NoModifier, middle.x(), middle.y()); });
+}
+
+// Clients hear that the selection moved from the old color's cell to the new one's.
+void TVelSafePalette::StoreColor(TColor value)
+{
+    if (value == FColor)
+        return;
+    const int before = CellOf(FColor);
+    FColor = value;
+    if (before >= 0)
+        AnnounceSelected(this, before, false);
+    if (CellOf(FColor) >= 0)
+        AnnounceSelected(this, CellOf(FColor), true);
+}
 
 TVelSafePalette::TVelSafePalette(QWidget *parent)
     : QWidget(parent), FPicture(GridSize, QImage::Format_RGB32)
@@ -40,7 +76,7 @@ void TVelSafePalette::setColor(TColor value)
 {
     if (value == FColor)
         return;
-    FColor = value;
+    StoreColor(value);
     Paint();
     update();
 }
@@ -56,9 +92,8 @@ void TVelSafePalette::Paint()
     FPicture.fill(ToQRgb(GridColor));
     QPainter canvas(&FPicture);
     for (int index = 0; index < CellCount; ++index) {
-        const QRect cell(index % GridColumns * CellSize, index / GridColumns * CellSize, CellSize,
-                         CellSize);
-        const TColor color = SafeColor(index);
+        const QRect cell = CellRect(index);
+        const TColor color = CellColor(index);
         int inset = 1; // the cell's outermost pixels are the grid line
         if (color == FColor) {
             canvas.fillRect(cell, Qt::white);
@@ -77,7 +112,7 @@ void TVelSafePalette::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
     if (color == GridColor)
         return;
     // Stored without a repaint: the frame stays where it was until the next one.
-    FColor = color;
+    StoreColor(color);
     Raise(OnMousedown, this, Button, Shift, X, Y);
 }
 

@@ -15,7 +15,19 @@ class TVelSafePalette : public QWidget
     Q_PROPERTY(int Color READ Color WRITE setColor)
 
 public:
+    static constexpr int Columns = 18;
+    static constexpr int Rows = 12;
+    static constexpr int CellCount = Columns * Rows;
+
     explicit TVelSafePalette(QWidget *parent = nullptr);
+
+    // Cell n of the grid, left to right and top to bottom: its color and its place.
+    static TColor CellColor(int index);
+    static QRect CellRect(int index);
+    // The cell of a color, -1 for a color that is not web-safe.
+    static int CellOf(TColor color);
+    // As a left press in the middle of the cell, for an accessibility client.
+    void PressCell(int index);
 
     TColor Color() const { return FColor; }
     // Redraws at once, also while hidden. A color that is not web-safe marks no cell.
@@ -36,6 +48,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void StoreColor(TColor value);
+
     TColor FColor = 0;
     // What the control shows, and what a press reads its color from.
     QImage FPicture;

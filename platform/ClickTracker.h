@@ -27,13 +27,19 @@ public:
 
     TNotifyEvent OnClick;
 
+    // What a click does, also for a click asked for by an accessibility client.
+    void Click()
+    {
+        RunGuarded([this] { Raise(OnClick, this); });
+    }
+
 protected:
     void mousePressEvent(QMouseEvent *event) override { FClick.Press(*event); }
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (FClick.Release(*event, *this))
-            RunGuarded([this] { Raise(OnClick, this); });
+            Click();
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "ListBox.h"
 
+#include "Accessibility.h"
 #include "ErrorReport.h"
 
 #include <QAbstractListModel>
@@ -169,6 +170,17 @@ void TListBox::setItemIndex(int index)
     const QModelIndex row = Model->index(index);
     selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
     scrollTo(row);
+}
+
+void TListBox::ClickRow(int index)
+{
+    RunGuarded([this, index] {
+        CheckIndex(index);
+        const QModelIndex row = Model->index(index);
+        selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+        scrollTo(row);
+        Raise(OnClick, this);
+    });
 }
 
 QRect TListBox::visualRect(const QModelIndex &index) const
@@ -375,6 +387,16 @@ void TListBox::paintEvent(QPaintEvent *event)
         PreparedCanvas(painter).FillRect(focusArea);
         DrawFocusRect(painter, focusArea);
     });
+}
+
+// Accessibility clients hear of each row that gains or loses the selection.
+void TListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    for (const QModelIndex &row : deselected.indexes())
+        AnnounceSelected(this, row.row(), false);
+    for (const QModelIndex &row : selected.indexes())
+        AnnounceSelected(this, row.row(), true);
 }
 
 void TListBox::DrawRow(QPainter &painter, int index, const QRect &rect, TOwnerDrawState state)

@@ -60,6 +60,9 @@ public:
     // -1 when no row is selected.
     int ItemIndex() const;
     void setItemIndex(int index);
+    // As a left click on the row, for an accessibility client: selects it, shows it and raises
+    // OnClick. The focus stays where it is.
+    void ClickRow(int index);
 
     // Every selection notice caused by the user: a left click on a row, even the selected one,
     // and a keyboard move of the selection. Never raised by the setters above.
@@ -89,6 +92,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void selectionChanged(const QItemSelection &selected,
+                          const QItemSelection &deselected) override;
 
 private:
     int TopRow() const;

@@ -61,8 +61,7 @@ void TSpinButton::mousePressEvent(QMouseEvent *event)
     m_pointerOnPressed = m_pressed != Half::None;
     if (!m_pointerOnPressed)
         return;
-    if (FocusControl && !FocusControl->hasFocus())
-        FocusControl->setFocus(Qt::MouseFocusReason);
+    TakeFocusForPress();
     m_repeat.start(InitialRepeatDelay);
     update();
 }
@@ -87,13 +86,40 @@ void TSpinButton::mouseReleaseEvent(QMouseEvent *event)
     Release();
 }
 
+void TSpinButton::ClickUp()
+{
+    ClickOnce(Half::Up);
+}
+
+void TSpinButton::ClickDown()
+{
+    ClickOnce(Half::Down);
+}
+
+void TSpinButton::TakeFocusForPress()
+{
+    if (FocusControl && !FocusControl->hasFocus())
+        FocusControl->setFocus(Qt::MouseFocusReason);
+}
+
+bool TSpinButton::RaiseClick(Half half)
+{
+    return RunGuarded([this, half] { Raise(half == Half::Up ? OnUpClick : OnDownClick, this); });
+}
+
+void TSpinButton::ClickOnce(Half half)
+{
+    if (m_pressed != Half::None)
+        return;
+    TakeFocusForPress();
+    RaiseClick(half);
+}
+
 void TSpinButton::Click()
 {
     // The repeat waits while the handler runs; an error ends the press, so no error box repeats.
     m_repeat.stop();
-    const Half half = m_pressed;
-    const bool ok
-        = RunGuarded([this, half] { Raise(half == Half::Up ? OnUpClick : OnDownClick, this); });
+    const bool ok = RaiseClick(m_pressed);
     if (!ok)
         Release();
     else if (m_pressed != Half::None)

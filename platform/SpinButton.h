@@ -18,6 +18,11 @@ public:
 
     QSize sizeHint() const override { return {15, 18}; }
 
+    // As a click on the upper or the lower half (an accessibility client's Increase and
+    // Decrease); ignored while the mouse holds a half down.
+    void ClickUp();
+    void ClickDown();
+
     TNotifyEvent OnUpClick;
     TNotifyEvent OnDownClick;
     QPointer<QWidget> FocusControl;
@@ -36,6 +41,9 @@ private:
 
     Half HalfAt(QPoint position) const;
     QRect HalfRect(Half half) const;
+    void TakeFocusForPress();
+    bool RaiseClick(Half half);
+    void ClickOnce(Half half);
     void Click();
     void Release();
 
