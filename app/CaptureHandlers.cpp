@@ -28,6 +28,7 @@ void TfrmColors::btnStartClick2(QObject *)
 // Back to stopped, as after a freeze.
 void TfrmColors::EndStill()
 {
+    CaptureKWin->Cancel();
     CapturePortal->Cancel();
     for (TCaptureOverlay *overlay : FOverlays)
         overlay->deleteLater(); // this may run inside one of their own events

@@ -24,7 +24,7 @@ QFont LayoutFont()
 
 TfrmColors::TfrmColors(QWidget *parent)
     : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)),
-      CapturePortal(new TPortal(this))
+      CaptureKWin(new TKWinScreenShot(this)), CapturePortal(new TPortal(this))
 {
     frmColors = this;
     setFont(LayoutFont());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "KWinScreenShot.h"
 #include "Portal.h"
 #include "Screen.h"
 #include "ui_ColorsForm.h"
@@ -40,7 +41,9 @@ public:
     QTimer *tcap;
     QColorDialog *sysclr = nullptr;
     TQtScreen CaptureScreen;
-    // Reads the screen where Qt cannot (Wayland); its timeout may be shortened by tests.
+    // Read the screen where Qt cannot (Wayland): KWin's own interface first, then the desktop
+    // portal; their timeouts may be shortened by tests.
+    TKWinScreenShot *CaptureKWin;
     TPortal *CapturePortal;
 
     // Refresh (every view from CurRed, CurGreen, CurBlue)
@@ -128,7 +131,9 @@ private:
 
     // Capture over a still image of the screen, where the screen cannot be read live.
     void StartStillCapture();
+    void ScreenshotThroughPortal();
     void ShowStill(const QImage &still);
+    void ShowStills(const QList<QImage> &stills);
     void PickWithDesktop(const QString &screenshotFailure);
     void EndStill();
 

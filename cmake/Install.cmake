@@ -19,8 +19,15 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/launcher)
 file(CREATE_LINK ${HUEVANE_LINK_TARGET} ${CMAKE_BINARY_DIR}/launcher/huevane SYMBOLIC)
 install(FILES ${CMAKE_BINARY_DIR}/launcher/huevane DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-install(FILES ${PROJECT_SOURCE_DIR}/resources/huevane.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# KDE Plasma's KWin lets a program read the screen through its own interface when a desktop file
+# lists that interface and names the program by its absolute path (links resolved): the launcher
+# names the command in bin/ of the prefix installed to, known only when installing.
+install(CODE "
+    set(HUEVANE_EXEC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/huevane\")
+    configure_file(\"${PROJECT_SOURCE_DIR}/resources/huevane.desktop.in\"
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/huevane.desktop\"
+        @ONLY)
+")
 install(FILES ${PROJECT_SOURCE_DIR}/resources/huevane.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME ${HUEVANE_METAINFO_ID}.metainfo.xml)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/huevane.png

@@ -1,7 +1,9 @@
 // The capture over a still image in a real Wayland session with the real desktop portal (run it
-// under tests/wayland/run-in-sway), one of each in turn:
+// under tests/wayland/run-in-sway), or with KWin granting its own screenshot interface (under
+// tests/wayland/run-in-kwin), one of each in turn:
 // - from the click on Capture until every monitor's window has drawn the image, against one bare
-//   Screenshot call of the portal, from the call until its answer;
+//   Screenshot call of the portal, from the call until its answer, or under KWin one bare
+//   CaptureScreen call per monitor, one after another, each until its pipe ends;
 // - one magnifier update on a pointer move, at zoom 1 and 8, against a bare scaled copy of the
 //   same area (the X11 capture tick's reference).
 #include "../Figures.h"
@@ -13,6 +15,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDBusUnixFileDescriptor>
 #include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
@@ -22,7 +25,9 @@
 #include <QtTest/QTest>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <set>
+#include <unistd.h>
 
 // Takes the portal's answer to one request.
 class TAnswer : public QObject
@@ -66,6 +71,35 @@ QString BareScreenshot()
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     loop.exec();
     return file;
+}
+
+// One CaptureScreen call of KWin for every monitor, each waited for and its pipe read to the end
+// in turn. Whether every one gave its pixels.
+bool BareCaptureScreens()
+{
+    bool complete = true;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            return false;
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.kde.KWin"), QStringLiteral("/org/kde/KWin/ScreenShot2"),
+            QStringLiteral("org.kde.KWin.ScreenShot2"), QStringLiteral("CaptureScreen"));
+        call << screen->name()
+             << QVariantMap {{QStringLiteral("include-cursor"), false},
+                             {QStringLiteral("native-resolution"), true}}
+             << QVariant::fromValue(QDBusUnixFileDescriptor(ends[1]));
+        close(ends[1]);
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+        call = QDBusMessage(); // its copy of the write end with it
+        qint64 total = 0;
+        char buffer[65536];
+        for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;)
+            total += count;
+        close(ends[0]);
+        complete = complete && reply.type() == QDBusMessage::ReplyMessage && total > 0;
+    }
+    return complete;
 }
 
 // Notes when every capture window has drawn itself once: each draw is handled here, in full, and
@@ -167,26 +201,39 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
 
+    const bool kwin = qEnvironmentVariable("HUEVANE_SESSION") == QLatin1String("kwin");
     std::vector<double> bare, shown;
     for (int round = BenchCount(10) + 1; round > 0; --round) {
         QString file;
-        const double call = Microseconds([&] { file = BareScreenshot(); });
+        bool given = false;
+        const double call = Microseconds([&] {
+            given = kwin ? BareCaptureScreens() : !(file = BareScreenshot()).isEmpty();
+        });
         const double ours = ClickToShown(form);
         Freeze(form);
-        if (file.isEmpty() || ours < 0) {
-            std::printf("the portal gave no screenshot\n");
+        if (!given || ours < 0) {
+            std::printf("the desktop gave no screenshot\n");
             return 1;
         }
-        QFile::remove(file);
+        if (!kwin)
+            QFile::remove(file);
         if (round <= BenchCount(10)) { // the first round warms up
             bare.push_back(call);
             shown.push_back(ours);
         }
     }
-    std::printf("click to image shown %.1f ms, bare Screenshot call %.1f ms (medians of %zu)\n",
-                Median(shown) / 1000, Median(bare) / 1000, shown.size());
-    PrintRatio("Wayland capture, click to image shown vs bare portal Screenshot call",
-               Median(shown) / 1000, Median(bare) / 1000, "ms", 1.5);
+    std::printf("click to image shown %.1f ms, bare %s %.1f ms (medians of %zu)\n",
+                Median(shown) / 1000,
+                kwin ? "CaptureScreen calls, one per monitor," : "Screenshot call",
+                Median(bare) / 1000, shown.size());
+    if (kwin) {
+        PrintRatio("KWin capture, click to image shown vs bare CaptureScreen call per output",
+                   Median(shown) / 1000, Median(bare) / 1000, "ms", 1.3);
+        PrintBound("KWin capture, click to image shown", Median(shown) / 1000, "ms", 400);
+    } else {
+        PrintRatio("Wayland capture, click to image shown vs bare portal Screenshot call",
+                   Median(shown) / 1000, Median(bare) / 1000, "ms", 1.5);
+    }
 
     for (int zoom : {1, 8}) {
         form.czoom->setCurrentIndex(zoom - 1);

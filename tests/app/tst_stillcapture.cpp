@@ -1,5 +1,7 @@
+#include "CaptureArea.h"
 #include "CaptureOverlay.h"
 #include "FormFixture.h"
+#include "KWinScreenShot.h"
 #include "MonitorFill.h"
 
 #include <QDBusAbstractAdaptor>
@@ -7,16 +9,25 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusUnixFileDescriptor>
+#include <QFileSystemWatcher>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <thread>
+#include <unistd.h>
+
 // The capture over a still image, as under Wayland, driven from outside the program in device
-// pixels, on one monitor or on two at different scales. Two settings:
+// pixels, on one monitor or on two at different scales. Three settings:
 // - a real X server that pretends to be Wayland (WAYLAND_DISPLAY set, where grabs would be black),
 //   a stand-in desktop portal on a private session bus, xdotool for the pointer and the keys;
-// - where HUEVANE_VIRTUAL_INPUT names the input client of tests/wayland: a real headless Wayland
-//   session with the real desktop portal (run-in-sway), whose screenshot shows windows filling
-//   each monitor with a pattern, the pointer and the keys coming from that client.
+// - where HUEVANE_VIRTUAL_INPUT names an input client of tests/wayland: a real headless Wayland
+//   session, whose screenshot shows windows filling each monitor with a pattern, the pointer and
+//   the keys coming from that client: sway with the real desktop portal (run-in-sway), or, where
+//   HUEVANE_SESSION is "kwin", KWin granting its own screenshot interface, with KDE's portal
+//   behind it (run-in-kwin).
 namespace {
 // The monitors in logical pixels, left to right, with their scales.
 struct TMonitor
@@ -75,6 +86,7 @@ public:
     QColor Picked = QColor(0x33, 0x66, 0xCC);
     QString Folder;
     QStringList Written; // the files given
+    int ScreenshotCalls = 0;
     int PickColorCalls = 0;
 
     QDBusConnection Bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "stand-in");
@@ -86,8 +98,7 @@ public:
         const QString handle = "/org/freedesktop/portal/desktop/request/" + sender + '/'
             + options.value("handle_token").toString();
         const TAnswer answer = method == "Screenshot" ? ScreenshotAnswer : PickColorAnswer;
-        if (method == "PickColor")
-            ++PickColorCalls;
+        ++(method == "PickColor" ? PickColorCalls : ScreenshotCalls);
         if (answer == TAnswer::Fail) {
             call.setDelayedReply(true);
             Bus.send(call.createErrorReply("org.freedesktop.DBus.Error.AccessDenied",
@@ -142,6 +153,87 @@ public slots:
     }
 };
 
+enum class TKWinAnswer { Give, Refuse, OtherTypes, FewerBytes, Never };
+
+// KWin's screenshot interface: each screen's part of DesktopImage() in its device pixels, written
+// to the pipe from a thread of its own after the reply, as KWin does, or answers as told.
+class TStandInKWin : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.KWin.ScreenShot2")
+
+public:
+    explicit TStandInKWin(QObject *object) : QDBusAbstractAdaptor(object)
+    {
+        // A reader that gives up closes the pipe under the writer, which must live on, as KWin.
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+    ~TStandInKWin() override
+    {
+        for (std::thread &writer : Writers)
+            writer.join();
+    }
+
+    TKWinAnswer Answer = TKWinAnswer::Give;
+    QStringList Names; // asked for
+    QList<QVariantMap> Options;
+    std::vector<std::thread> Writers;
+
+public slots:
+    QVariantMap CaptureScreen(const QString &name, const QVariantMap &options,
+                              const QDBusUnixFileDescriptor &pipe, const QDBusMessage &call)
+    {
+        Names.append(name);
+        Options.append(options);
+        call.setDelayedReply(true);
+        if (Answer == TKWinAnswer::Never)
+            return {};
+        if (Answer == TKWinAnswer::Refuse) {
+            Bus().send(call.createErrorReply("org.kde.KWin.ScreenShot2.Error.NoAuthorized",
+                                             "The process is not authorized to take a screenshot"));
+            return {};
+        }
+        const auto screens = QGuiApplication::screens();
+        const auto screen = std::find_if(screens.begin(), screens.end(),
+                                         [&](QScreen *each) { return each->name() == name; });
+        QRect desktop;
+        for (const TMonitor &monitor : Monitors())
+            desktop |= monitor.Logical;
+        QImage image = screen == screens.end()
+            ? QImage()
+            : MonitorPart(DesktopImage(), desktop, (*screen)->geometry(),
+                          (*screen)->devicePixelRatio())
+                  .convertToFormat(QImage::Format_ARGB32);
+        QVariantMap reply {{"type", "raw"},
+                           {"format", uint(image.format())},
+                           {"width", uint(image.width())},
+                           {"height", uint(image.height())},
+                           {"stride", uint(image.bytesPerLine())},
+                           {"scale", (*screen)->devicePixelRatio()}};
+        if (Answer == TKWinAnswer::OtherTypes)
+            reply["width"] = image.width();
+        Bus().send(call.createReply(QVariant(reply)));
+        QByteArray bytes(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+        if (Answer == TKWinAnswer::FewerBytes)
+            bytes.chop(1);
+        Writers.emplace_back([fd = dup(pipe.fileDescriptor()), bytes] {
+            for (qsizetype at = 0; at < bytes.size();) {
+                const ssize_t count = write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+                if (count <= 0)
+                    break;
+                at += count;
+            }
+            close(fd);
+        });
+        return {};
+    }
+
+    static QDBusConnection Bus()
+    {
+        return QDBusConnection::connectToBus(QDBusConnection::SessionBus, "stand-in-kwin");
+    }
+};
+
 int Run(const QString &program, const QStringList &arguments)
 {
     return QProcess::execute(program, arguments);
@@ -150,6 +242,25 @@ int Run(const QString &program, const QStringList &arguments)
 bool InWaylandSession()
 {
     return qEnvironmentVariableIsSet("HUEVANE_VIRTUAL_INPUT");
+}
+
+// The stills KWin's screenshot interface gives of these monitors, or none where it fails.
+QList<QImage> KWinStills(const QList<QScreen *> &screens)
+{
+    QStringList names;
+    for (const QScreen *screen : screens)
+        names.append(screen->name());
+    TKWinScreenShot shot;
+    QList<QImage> stills;
+    bool answered = false;
+    shot.CaptureScreens(
+        names,
+        [&](const QList<QImage> &given) {
+            stills = given;
+            answered = true;
+        },
+        [&](const QString &) { answered = true; });
+    return QTest::qWaitFor([&] { return answered; }, 20000) ? stills : QList<QImage>();
 }
 
 // A key by its name for xdotool and its Linux code for the virtual keyboard.
@@ -195,12 +306,13 @@ public:
                 == 0;
         }
         // On a grid of half logical pixels over the whole layout, which reaches the device
-        // pixels of a scale-2 monitor: the centre of the device pixel, rounded down.
+        // pixels of a scale-2 monitor: the device pixel's top-left corner, as KWin moves the
+        // pointer onto a monitor's device pixel grid.
         QRect layout;
         for (const TMonitor &each : Monitors())
             layout |= each.Logical;
         const QPointF logical = QPointF(on.Logical.topLeft() - layout.topLeft())
-            + (QPointF(device) + QPointF(0.5, 0.5)) / on.Ratio;
+            + QPointF(device) / on.Ratio;
         return Send(QString("move %1 %2 %3 %4")
                         .arg(int(logical.x() * 2))
                         .arg(int(logical.y() * 2))
@@ -238,18 +350,6 @@ private:
     QProcess FClient;
 };
 
-// The color the desktop shows at a device pixel of a monitor, as its screenshot tool reads it.
-QRgb ShownAt(int monitor, const QPoint &device)
-{
-    const TMonitor on = Monitors()[monitor];
-    const QPoint logical = on.Logical.topLeft() + device / on.Ratio;
-    QProcess grim;
-    grim.start("grim", {"-g", QString("%1,%2 1x1").arg(logical.x()).arg(logical.y()), "-t", "ppm",
-                        "-"});
-    if (!grim.waitForFinished(10000) || grim.exitCode() != 0)
-        return 0;
-    return QImage::fromData(grim.readAllStandardOutput(), "PPM").pixel(0, 0);
-}
 } // namespace
 
 // What both settings share: picks over the still image by click and by keys, and Escape.
@@ -262,6 +362,8 @@ protected:
     virtual void PrepareScreen() {}
     // The screenshot's file is gone, and only that file.
     virtual void CheckScreenshotRemoved() = 0;
+    // Whether the pointer can rest on this device pixel.
+    virtual bool PointerReaches(int /*monitor*/, const QPoint & /*device*/) const { return true; }
     bool StillShown(TfrmColors &form) const;
     static bool Show(FormFixture &fixture);
 
@@ -300,7 +402,7 @@ void TestStillCapture::pickOnEveryMonitor_data()
     QTest::addColumn<int>("zoom");
     for (int monitor = 0; monitor < QGuiApplication::screens().size(); ++monitor) {
         QTest::addRow("monitor %d, click, zoom 8", monitor)
-            << monitor << QPoint(101, 57) << QPoint() << 8;
+            << monitor << QPoint(102, 58) << QPoint() << 8;
         QTest::addRow("monitor %d, click at an odd pixel, zoom 1", monitor)
             << monitor << QPoint(333, 211) << QPoint() << 1;
         QTest::addRow("monitor %d, keys", monitor) << monitor << QPoint(200, 150) << QPoint(3, 1)
@@ -315,11 +417,15 @@ void TestStillCapture::pickOnEveryMonitor()
     QFETCH(QPoint, device);
     QFETCH(QPoint, keys);
     QFETCH(int, zoom);
+    if (!PointerReaches(monitor, device))
+        QSKIP("the pointer cannot rest on this pixel here; the keys reach it");
     FormFixture fixture;
     QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
     form.czoom->setCurrentIndex(zoom - 1);
-    QVERIFY(Input.MoveTo(monitor, QPoint(500, 300))); // away from where it will click
+    // Resting on the target while the still is taken, as a user who points and presses Alt+C:
+    // no pointer drawn into the still may hide it.
+    QVERIFY(Input.MoveTo(monitor, device));
     PrepareScreen();
     if (QTest::currentTestFailed())
         return;
@@ -331,7 +437,7 @@ void TestStillCapture::pickOnEveryMonitor()
     CheckScreenshotRemoved();
     QTest::qWait(500); // a click too soon after the windows appear may be lost
 
-    QVERIFY(Input.MoveTo(monitor, device));
+    QVERIFY(Input.MoveTo(monitor, device + QPoint(1, 1)) && Input.MoveTo(monitor, device));
     // The magnifier follows the pointer and the main window's picture with it.
     QTRY_COMPARE(form.imcap->Picture().pixel(66, 63), DeviceColor(monitor, device));
     const QPoint picked = device + keys;
@@ -389,6 +495,9 @@ private slots:
     void init();
     void fallbackAndErrors_data();
     void fallbackAndErrors();
+    void kwinFirst();
+    void kwinFailureFallsBackToPortal_data();
+    void kwinFailureFallsBackToPortal();
 
 private:
     TStandInPortal Portal;
@@ -413,6 +522,7 @@ void TestStillCaptureStandIn::init()
 {
     Portal.ScreenshotAnswer = TAnswer::Give;
     Portal.PickColorAnswer = TAnswer::Give;
+    Portal.ScreenshotCalls = 0;
     Portal.PickColorCalls = 0;
     // Owned only while a test wants the portal there.
     QVERIFY(Portal.Bus.registerService("org.freedesktop.portal.Desktop"));
@@ -495,24 +605,104 @@ void TestStillCaptureStandIn::fallbackAndErrors()
     }
 }
 
-// In the headless sway session with the real portal: its screenshot shows windows filling every
-// monitor with the pattern; where its screenshots fail, its own color picker takes a click.
+// KWin on the bus, with the stand-in interface, for as long as it lives.
+class TKWinOnBus
+{
+public:
+    TKWinOnBus() : Interface(new TStandInKWin(&Object))
+    {
+        Registered = TStandInKWin::Bus().registerObject("/org/kde/KWin/ScreenShot2", &Object)
+            && TStandInKWin::Bus().registerService("org.kde.KWin");
+    }
+    ~TKWinOnBus()
+    {
+        TStandInKWin::Bus().unregisterService("org.kde.KWin");
+        TStandInKWin::Bus().unregisterObject("/org/kde/KWin/ScreenShot2");
+    }
+
+    QObject Object;
+    TStandInKWin *Interface;
+    bool Registered = false;
+};
+
+// Where KWin grants its interface the portal is not asked: each monitor's still comes from KWin,
+// without the pointer, and a click takes the pixel exactly.
+void TestStillCaptureStandIn::kwinFirst()
+{
+    TKWinOnBus kwin;
+    QVERIFY(kwin.Registered);
+    FormFixture fixture;
+    QVERIFY(Show(fixture));
+    TfrmColors &form = *fixture.Form;
+    const int last = QGuiApplication::screens().size() - 1;
+    const QPoint device(333, 211);
+    QVERIFY(Input.MoveTo(last, device));
+
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
+    QCOMPARE(Portal.ScreenshotCalls, 0);
+    QStringList names;
+    for (const QScreen *screen : QGuiApplication::screens())
+        names.append(screen->name());
+    QCOMPARE(kwin.Interface->Names, names);
+    for (const QVariantMap &options : std::as_const(kwin.Interface->Options)) {
+        QCOMPARE(options.value("include-cursor"), QVariant(false));
+        QCOMPARE(options.value("native-resolution"), QVariant(true));
+    }
+    QTest::qWait(500);
+    QVERIFY(Input.MoveTo(last, device + QPoint(1, 1)) && Input.MoveTo(last, device));
+    QVERIFY(Input.Click());
+    QTRY_COMPARE(form.btnCc->text(), QColor(DeviceColor(last, device)).name().toUpper());
+    QVERIFY(fixture.Errors.isEmpty());
+}
+
+void TestStillCaptureStandIn::kwinFailureFallsBackToPortal_data()
+{
+    QTest::addColumn<int>("answer"); // TKWinAnswer
+    QTest::newRow("refused") << int(TKWinAnswer::Refuse);
+    QTest::newRow("reply of other D-Bus types") << int(TKWinAnswer::OtherTypes);
+    QTest::newRow("fewer bytes than the reply says") << int(TKWinAnswer::FewerBytes);
+    QTest::newRow("no answer") << int(TKWinAnswer::Never);
+}
+
+// A KWin that refuses or fails hands over to the portal at once, with nothing to tell the user.
+void TestStillCaptureStandIn::kwinFailureFallsBackToPortal()
+{
+    QFETCH(int, answer);
+    TKWinOnBus kwin;
+    QVERIFY(kwin.Registered);
+    kwin.Interface->Answer = TKWinAnswer(answer);
+    FormFixture fixture;
+    QVERIFY(Show(fixture));
+    TfrmColors &form = *fixture.Form;
+    form.CaptureKWin->Timeout = std::chrono::milliseconds(500);
+
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
+    QCOMPARE(Portal.ScreenshotCalls, 1);
+    QVERIFY(!kwin.Interface->Names.isEmpty());
+    QVERIFY(fixture.Errors.isEmpty());
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QVERIFY(form.StillCaptureWindows().empty());
+}
+
+// In a headless session: the screenshot shows windows filling every monitor with the pattern.
 class TestStillCaptureInSession : public TestStillCapture
 {
     Q_OBJECT
 
 protected:
     void PrepareScreen() override;
-    void CheckScreenshotRemoved() override;
+    // The color the desktop shows at a device pixel of a monitor, or 0 where it cannot be read.
+    virtual QRgb ShownAt(int monitor, const QPoint &device) = 0;
+
+    const QPoint Probe {40, 30}; // a device pixel where the windows' pattern shows
 
 private slots:
     void initTestCase();
     void cleanup();
-    void desktopPickerFallback_data();
-    void desktopPickerFallback();
 
 private:
-    const QPoint Probe {40, 30}; // a device pixel where the windows' pattern shows
     QList<std::shared_ptr<TMonitorFill>> Fills;
 };
 
@@ -547,19 +737,47 @@ void TestStillCaptureInSession::PrepareScreen()
         QTRY_COMPARE_WITH_TIMEOUT(ShownAt(index, Probe), DeviceColor(index, Probe), 10000);
 }
 
-void TestStillCaptureInSession::CheckScreenshotRemoved()
+// In the headless sway session with the real portal: where its screenshots fail, its own color
+// picker takes a click.
+class TestStillCaptureInSway : public TestStillCaptureInSession
+{
+    Q_OBJECT
+
+protected:
+    QRgb ShownAt(int monitor, const QPoint &device) override;
+    void CheckScreenshotRemoved() override;
+
+private slots:
+    void desktopPickerFallback_data();
+    void desktopPickerFallback();
+};
+
+// As the desktop's screenshot tool reads it.
+QRgb TestStillCaptureInSway::ShownAt(int monitor, const QPoint &device)
+{
+    const TMonitor on = Monitors()[monitor];
+    const QPoint logical = on.Logical.topLeft() + device / on.Ratio;
+    QProcess grim;
+    grim.start("grim", {"-g", QString("%1,%2 1x1").arg(logical.x()).arg(logical.y()), "-t", "ppm",
+                        "-"});
+    if (!grim.waitForFinished(10000) || grim.exitCode() != 0)
+        return 0;
+    return QImage::fromData(grim.readAllStandardOutput(), "PPM").pixel(0, 0);
+}
+
+void TestStillCaptureInSway::CheckScreenshotRemoved()
 {
     QTRY_VERIFY(!QFile::exists("/tmp/out.png")); // where this portal writes every one
 }
 
-void TestStillCaptureInSession::desktopPickerFallback_data()
+void TestStillCaptureInSway::desktopPickerFallback_data()
 {
     QTest::addColumn<bool>("cancel"); // Escape instead of a click in the desktop's picker
     QTest::newRow("screenshot fails, the desktop's picker takes a click") << false;
     QTest::newRow("screenshot fails, the desktop's picker is cancelled") << true;
 }
 
-void TestStillCaptureInSession::desktopPickerFallback()
+void TestStillCaptureInSway::desktopPickerFallback()
 {
     QFETCH(bool, cancel);
     FormFixture fixture;
@@ -602,12 +820,106 @@ void TestStillCaptureInSession::desktopPickerFallback()
     QCOMPARE(form.imcap->Picture().pixel(66, 63), qRgb(9, 8, 7)); // the picture stays
 }
 
+// In the headless KWin session, where KWin grants the test its own screenshot interface through
+// a desktop file and the home folder has no Pictures folder, which KDE's portal would need.
+class TestStillCaptureInKWin : public TestStillCaptureInSession
+{
+    Q_OBJECT
+
+protected:
+    QRgb ShownAt(int monitor, const QPoint &device) override;
+    void CheckScreenshotRemoved() override;
+    // KWin 5.27 moves the pointer in whole logical pixels.
+    bool PointerReaches(int monitor, const QPoint &device) const override
+    {
+        const qreal ratio = Monitors()[monitor].Ratio;
+        return device == (QPointF(device) / ratio).toPoint() * ratio;
+    }
+
+private slots:
+    void refusedFallsBackToPortal();
+
+private:
+    static bool Granted() { return !KWinStills({QGuiApplication::primaryScreen()}).isEmpty(); }
+    // Rewrites the desktop file that grants the interface as a new file, as KWin notices only
+    // files whose folder changed.
+    static bool WriteGrant(bool granted);
+};
+
+QRgb TestStillCaptureInKWin::ShownAt(int monitor, const QPoint &device)
+{
+    const QList<QImage> stills = KWinStills({Monitors()[monitor].Screen});
+    return stills.isEmpty() ? 0 : stills.front().pixel(device);
+}
+
+// Nothing written on the way: it would need the Pictures folder, which does not exist.
+void TestStillCaptureInKWin::CheckScreenshotRemoved()
+{
+    QVERIFY(!QFileInfo::exists(QDir::home().filePath("Pictures")));
+}
+
+bool TestStillCaptureInKWin::WriteGrant(bool granted)
+{
+    const QString path = qEnvironmentVariable("HUEVANE_KWIN_GRANT");
+    QFile current(path);
+    if (!current.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = current.readAll();
+    const QByteArray key = "X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2\n";
+    text.replace(key, "");
+    if (granted)
+        text += key;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+}
+
+// Without the grant in the desktop file KWin answers NoAuthorized, and KDE's portal gives the
+// still instead, through a file in the Pictures folder that is read and removed.
+void TestStillCaptureInKWin::refusedFallsBackToPortal()
+{
+    FormFixture fixture;
+    QVERIFY(Show(fixture));
+    TfrmColors &form = *fixture.Form;
+    const QPoint device(321, 123);
+    QVERIFY(Input.MoveTo(0, QPoint(900, 600))); // where the portal draws the pointer
+    PrepareScreen();
+    if (QTest::currentTestFailed())
+        return;
+    QDir pictures(QDir::home().filePath("Pictures"));
+    QVERIFY(pictures.mkpath("."));
+    const auto restore = qScopeGuard([&] {
+        pictures.removeRecursively();
+        if (WriteGrant(true))
+            QTRY_VERIFY_WITH_TIMEOUT(Granted(), 10000);
+    });
+    QFileSystemWatcher watcher({pictures.path()});
+    int changes = 0;
+    connect(&watcher, &QFileSystemWatcher::directoryChanged, [&] { ++changes; });
+    QVERIFY(WriteGrant(false));
+    QTRY_VERIFY_WITH_TIMEOUT(!Granted(), 10000);
+
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
+    QTest::qWait(500);
+    QVERIFY(Input.MoveTo(0, device + QPoint(1, 1)) && Input.MoveTo(0, device));
+    QTRY_COMPARE(form.imcap->Picture().pixel(66, 63), DeviceColor(0, device));
+    QVERIFY(Input.Click());
+    QTRY_COMPARE(form.btnCc->text(), QColor(DeviceColor(0, device)).name().toUpper());
+    QVERIFY(fixture.Errors.isEmpty());
+    QVERIFY(changes > 0); // the portal's file came
+    QTRY_VERIFY(pictures.isEmpty()); // and went
+}
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
+    if (qEnvironmentVariable("HUEVANE_SESSION") == "kwin") {
+        TestStillCaptureInKWin test;
+        return QTest::qExec(&test, argc, argv);
+    }
     if (InWaylandSession()) {
-        TestStillCaptureInSession test;
+        TestStillCaptureInSway test;
         return QTest::qExec(&test, argc, argv);
     }
     TestStillCaptureStandIn test;
