@@ -122,8 +122,9 @@ void TPortal::ReadScreenshot(const QString &path, const std::function<void(const
     FReading = new QFutureWatcher<TScreenshotFile>(this);
     connect(FReading, &QFutureWatcherBase::finished, this, [this, done] {
         const TScreenshotFile file = FReading->result();
+        const auto show = done; // Finish drops this connection, and with it done
         const TFailed failed = FFailed;
-        Finish([&] { file.Image.isNull() ? failed(file.Failure) : done(file.Image); });
+        Finish([&] { file.Image.isNull() ? failed(file.Failure) : show(file.Image); });
     });
     FReading->setFuture(QtConcurrent::run(ReadScreenshotFile, path, LargestScreenshot()));
 }

@@ -186,7 +186,7 @@ int main(int argc, char **argv)
     std::printf("click to image shown %.1f ms, bare Screenshot call %.1f ms (medians of %zu)\n",
                 Median(shown) / 1000, Median(bare) / 1000, shown.size());
     PrintRatio("Wayland capture, click to image shown vs bare portal Screenshot call",
-               Median(shown) / 1000, Median(bare) / 1000, "ms", 1.5);
+               Median(shown) / 1000, Median(bare) / 1000, "ms", 1.2);
 
     for (int zoom : {1, 8}) {
         form.czoom->setCurrentIndex(zoom - 1);

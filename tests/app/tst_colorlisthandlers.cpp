@@ -262,11 +262,11 @@ void TestColorListHandlers::handWrittenPaletteLoads()
 
 void TestColorListHandlers::failedLoadKeepsTheList_data()
 {
-    QTest::addColumn<QString>("name"); // in a fresh folder; "/dev/..." as it stands
-    QTest::addColumn<bool>("pipe"); // made there first as a named pipe
-    QTest::newRow("missing") << "missing.clr" << false;
-    QTest::newRow("named pipe") << "p.gpl" << true;
-    QTest::newRow("device") << "/dev/null" << false;
+    QTest::addColumn<QString>("name"); // in a fresh folder
+    QTest::addColumn<QString>("kind"); // made there first: "", "pipe", or "device" (a link to one)
+    QTest::newRow("missing") << "missing.clr" << "";
+    QTest::newRow("named pipe") << "p.gpl" << "pipe";
+    QTest::newRow("device") << "null.clr" << "device";
 }
 
 // Reading comes first: a name that cannot be read, or is not a regular file, leaves the list as it
@@ -275,11 +275,13 @@ void TestColorListHandlers::failedLoadKeepsTheList_data()
 void TestColorListHandlers::failedLoadKeepsTheList()
 {
     QFETCH(QString, name);
-    QFETCH(bool, pipe);
+    QFETCH(QString, kind);
     QTemporaryDir dir;
-    const QString path = name.startsWith('/') ? name : dir.filePath(name);
-    if (pipe)
+    const QString path = dir.filePath(name);
+    if (kind == "pipe")
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == "device") // named with a suffix, which the dialog would add
+        QVERIFY(QFile::link("/dev/null", path));
     Form->colorlist->Assign(Items({"#111111", "#222222"}));
     {
         // Should the window wait for a writer, one comes after 3 s, so the test ends and fails.
