@@ -2,22 +2,19 @@
 
 #include "ColorListText.h"
 #include "GimpPalette.h"
+#include "RegularFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 std::vector<std::string> ReadColorListFile(const QString &path)
 {
-    QFile file(path);
-    const auto failed = [&path] { return EFOpenError(("Cannot open file " + path).toStdString()); };
-    if (!file.open(QIODevice::ReadOnly))
-        throw failed();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw failed();
-    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // Only a regular file: a pipe would hang the window until something writes to it.
+    const std::optional<QByteArray> bytes = ReadRegularFile(path);
+    if (!bytes)
+        throw EFOpenError(("Cannot open file " + path).toStdString());
+    const std::string_view text(bytes->constData(), static_cast<std::size_t>(bytes->size()));
     return IsGimpPalette(text) ? SplitGimpPalette(text) : SplitColorList(text);
 }
 

@@ -27,7 +27,8 @@ public:
 
 // The whole file in one read, split into items: the colors of a GIMP palette as "#RRGGBB" when its
 // first line says so, otherwise the lines of a color list. Throws EFOpenError "Cannot open file
-// <path>" when the file cannot be opened or read.
+// <path>" when the file cannot be opened or read, or is not a regular file (a pipe, a device, a
+// folder).
 std::vector<std::string> ReadColorListFile(const QString &path);
 
 // Every item followed by CR LF, in one write to a temporary file that replaces the file only once

@@ -7,7 +7,8 @@
 // GIMP's palette text: a "GIMP Palette" line, then "Name:" and "Columns:" lines, comments that
 // start with "#", and one color a line as three decimal channels 0..255 and an optional name.
 
-// Whether the first line is "GIMP Palette" (trailing blanks allowed).
+// Whether the first line is "GIMP Palette" (trailing blanks allowed, a UTF-8 byte order mark
+// before it skipped).
 bool IsGimpPalette(std::string_view bytes);
 
 // The colors of the color lines as "#RRGGBB" items, in order. Lines end as in a color list; the

@@ -1,14 +1,17 @@
 #include "Portal.h"
 
+#include "ScreenshotFile.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QFile>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QUrl>
+#include <QtConcurrent>
 
 namespace {
 const QString Service = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -43,31 +46,25 @@ QString ResponseFailure(uint response)
                          : QStringLiteral("the desktop refused the request");
 }
 
-// The file named by the answer, read once and then removed, so that no capture leaves a file
-// behind; only a local file is touched.
-QImage TakeScreenshotFile(const QVariantMap &results, QString &failure)
+// The local file named by the answer's "uri", which must be a string; empty when there is none.
+QString ScreenshotPath(const QVariantMap &results)
 {
-    const QUrl uri(results.value(QStringLiteral("uri")).toString());
-    if (!uri.isLocalFile()) {
-        failure = QStringLiteral("the desktop gave no screenshot file");
+    const QVariant uri = results.value(QStringLiteral("uri"));
+    if (uri.typeId() != QMetaType::QString)
         return {};
-    }
-    const QString path = uri.toLocalFile();
-    const QImage image(path);
-    QFile::remove(path);
-    if (image.isNull())
-        failure = QStringLiteral("the screenshot file %1 could not be read").arg(path);
-    return image;
+    const QUrl url(uri.toString());
+    return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// The color of PickColor's answer: three doubles 0..1 in a structure.
+// The color of PickColor's answer: three doubles 0..1 in a structure. The type is checked before
+// reading, as reading a structure as what it is not aborts in the D-Bus library or gives zeros.
 bool ColorOf(const QVariantMap &results, QColor &color)
 {
     const QVariant value = results.value(QStringLiteral("color"));
-    if (!value.canConvert<QDBusArgument>())
+    if (value.typeId() != qMetaTypeId<QDBusArgument>())
         return false;
     const auto argument = value.value<QDBusArgument>();
-    if (argument.currentType() != QDBusArgument::StructureType)
+    if (argument.currentSignature() != QLatin1String("(ddd)"))
         return false;
     double red = -1, green = -1, blue = -1;
     argument.beginStructure();
@@ -83,6 +80,7 @@ bool ColorOf(const QVariantMap &results, QColor &color)
 
 TPortal::TPortal(QObject *parent) : QObject(parent), FTimer(new QTimer(this))
 {
+    AllowLargestScreenshots();
     FTimer->setSingleShot(true);
     connect(FTimer, &QTimer::timeout, this, [this] {
         const TFailed failed = FFailed;
@@ -107,21 +105,39 @@ void TPortal::Screenshot(std::function<void(const QImage &)> done, TFailed faile
 {
     const QVariantMap options {{QStringLiteral("interactive"), false}};
     Request(QStringLiteral("Screenshot"), options,
-            [done, failed](const QVariantMap &results) {
-                QString failure;
-                const QImage image = TakeScreenshotFile(results, failure);
-                image.isNull() ? failed(failure) : done(image);
+            [this, done, failed](const QVariantMap &results) {
+                const QString path = ScreenshotPath(results);
+                if (path.isEmpty())
+                    Finish([&] { failed(QStringLiteral("the desktop gave no screenshot file")); });
+                else
+                    ReadScreenshot(path, done);
             },
             failed);
+}
+
+// The file is read and decoded on a worker thread, so that a slow or hostile file cannot hold up
+// the window; the request stays pending meanwhile, so the time limit and Cancel still end it.
+void TPortal::ReadScreenshot(const QString &path, const std::function<void(const QImage &)> &done)
+{
+    FReading = new QFutureWatcher<TScreenshotFile>(this);
+    connect(FReading, &QFutureWatcherBase::finished, this, [this, done] {
+        const TScreenshotFile file = FReading->result();
+        const auto show = done; // Finish drops this connection, and with it done
+        const TFailed failed = FFailed;
+        Finish([&] { file.Image.isNull() ? failed(file.Failure) : show(file.Image); });
+    });
+    FReading->setFuture(QtConcurrent::run(ReadScreenshotFile, path, LargestScreenshot()));
 }
 
 void TPortal::PickColor(std::function<void(const QColor &)> done, TFailed failed)
 {
     Request(QStringLiteral("PickColor"), {},
-            [done, failed](const QVariantMap &results) {
+            [this, done, failed](const QVariantMap &results) {
                 QColor color;
-                ColorOf(results, color) ? done(color)
-                                        : failed(QStringLiteral("the desktop gave no color"));
+                const bool given = ColorOf(results, color);
+                Finish([&] {
+                    given ? done(color) : failed(QStringLiteral("the desktop gave no color"));
+                });
             },
             failed);
 }
@@ -177,11 +193,14 @@ void TPortal::Listen(const QString &handle)
 
 void TPortal::Response(uint response, const QVariantMap &results)
 {
-    if (!Pending())
+    if (!Pending() || FReading)
         return;
     const TResults done = FDone;
     const TFailed failed = FFailed;
-    Finish([&] { response == 0 ? done(results) : failed(ResponseFailure(response)); });
+    if (response == 0)
+        done(results); // which finishes the request, at once or once its file is read
+    else
+        Finish([&] { failed(ResponseFailure(response)); });
 }
 
 // Forgets the request before reporting, so that the report may start the next one.
@@ -207,6 +226,11 @@ void TPortal::Forget()
     if (FCall) {
         FCall->deleteLater();
         FCall = nullptr;
+    }
+    if (FReading) { // a file still being read is left to the worker, its image unused
+        FReading->disconnect(this);
+        FReading->deleteLater();
+        FReading = nullptr;
     }
     FDone = nullptr;
     FFailed = nullptr;

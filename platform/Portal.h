@@ -10,6 +10,8 @@
 #include <functional>
 
 class QDBusPendingCallWatcher;
+template<typename T> class QFutureWatcher;
+struct TScreenshotFile;
 class QTimer;
 
 // The desktop portal's one-shot requests over the session bus, the way a Wayland client may read
@@ -31,7 +33,8 @@ public:
     std::chrono::milliseconds Timeout = std::chrono::seconds(60);
 
     // One image of the whole desktop, without asking the user to choose an area. The file the
-    // portal wrote it to is read once and removed.
+    // portal wrote it to is read once, off the GUI thread, and removed; only a regular file no
+    // larger than the desktop is taken.
     void Screenshot(std::function<void(const QImage &)> done, TFailed failed);
     // The desktop's own one-shot color picker.
     void PickColor(std::function<void(const QColor &)> done, TFailed failed);
@@ -43,6 +46,7 @@ private slots:
 
 private:
     using TResults = std::function<void(const QVariantMap &)>;
+    void ReadScreenshot(const QString &path, const std::function<void(const QImage &)> &done);
     void Request(const QString &method, const QVariantMap &options, TResults done,
                  TFailed failed);
     void Listen(const QString &handle);
@@ -54,6 +58,7 @@ private:
     TFailed FFailed;
     QTimer *FTimer;
     QDBusPendingCallWatcher *FCall = nullptr;
+    QFutureWatcher<TScreenshotFile> *FReading = nullptr;
 };
 
 // Whether the screen must be read through the portal: under Wayland a client can read neither

@@ -232,7 +232,7 @@ int main(int argc, char **argv)
         PrintBound("KWin capture, click to image shown", Median(shown) / 1000, "ms", 400);
     } else {
         PrintRatio("Wayland capture, click to image shown vs bare portal Screenshot call",
-                   Median(shown) / 1000, Median(bare) / 1000, "ms", 1.5);
+                   Median(shown) / 1000, Median(bare) / 1000, "ms", 1.2);
     }
 
     for (int zoom : {1, 8}) {

@@ -95,6 +95,7 @@ void TestColorListFile::loadErrors_data()
     QTest::newRow("missing") << "missing.clr";
     QTest::newRow("parent is a file") << "file.clr/list.clr";
     QTest::newRow("a folder") << "folder.clr";
+    QTest::newRow("a device") << "/dev/null";
     QTest::newRow("opens, read fails") << "/proc/self/mem"; // nothing is mapped at offset 0
 }
 

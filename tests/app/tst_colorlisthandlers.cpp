@@ -1,6 +1,7 @@
 #include "ColorListText.h"
 #include "FileBytes.h"
 #include "FormTest.h"
+#include "LoopWatch.h"
 #include "ScopedEnvironment.h"
 #include "UserListFolder.h"
 
@@ -10,6 +11,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The color list in the window: start-up, add, delete, pick, and the load and save commands
 // through their dialogs.
@@ -26,7 +31,9 @@ private slots:
     void loadAndSaveThroughTheDialogs();
     void gimpPaletteSavedAndLoaded_data();
     void gimpPaletteSavedAndLoaded();
+    void handWrittenPaletteLoads_data();
     void handWrittenPaletteLoads();
+    void failedLoadKeepsTheList_data();
     void failedLoadKeepsTheList();
     void cancelledDialogsChangeNothing();
     void startListSavedInTheUserFolder();
@@ -281,23 +288,62 @@ void TestColorListHandlers::gimpPaletteSavedAndLoaded()
     QVERIFY(Fixture->Errors.isEmpty());
 }
 
+void TestColorListHandlers::handWrittenPaletteLoads_data()
+{
+    QTest::addColumn<QByteArray>("before"); // bytes in front of the hand-written file
+    QTest::newRow("as written") << QByteArray();
+    QTest::newRow("after a UTF-8 byte order mark") << QByteArray("\xEF\xBB\xBF");
+}
+
 void TestColorListHandlers::handWrittenPaletteLoads()
 {
-    AnswerFileDialog(QStringLiteral(HUEVANE_HAND_WRITTEN_PALETTE), "GIMP palette (*.gpl)");
+    QFETCH(QByteArray, before);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sunset.gpl");
+    QVERIFY(WriteBytes(path, before + Content(QStringLiteral(HUEVANE_HAND_WRITTEN_PALETTE))));
+    AnswerFileDialog(path, "GIMP palette (*.gpl)");
     QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
     QCOMPARE(Form->colorlist->Items(), Items({"#FF5E3A", "#FF9500", "#5856D6", "#000000"}));
     QVERIFY(Fixture->Errors.isEmpty());
 }
 
-// Reading comes first: a name that cannot be read leaves the list as it was.
+void TestColorListHandlers::failedLoadKeepsTheList_data()
+{
+    QTest::addColumn<QString>("name"); // in a fresh folder
+    QTest::addColumn<QString>("kind"); // made there first: "", "pipe", or "device" (a link to one)
+    QTest::newRow("missing") << "missing.clr" << "";
+    QTest::newRow("named pipe") << "p.gpl" << "pipe";
+    QTest::newRow("device") << "null.clr" << "device";
+}
+
+// Reading comes first: a name that cannot be read, or is not a regular file, leaves the list as it
+// was, at once; the window never waits for a pipe's writer. (The dialog opens a folder rather than
+// choosing it; the file reading tests cover folders.)
 void TestColorListHandlers::failedLoadKeepsTheList()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
     QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (kind == "pipe")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == "device") // named with a suffix, which the dialog would add
+        QVERIFY(QFile::link("/dev/null", path));
     Form->colorlist->Assign(Items({"#111111", "#222222"}));
-    const QString missing = dir.filePath("missing.clr");
-    AnswerFileDialog(missing);
-    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
-    QCOMPARE(Fixture->Errors, QStringList {"Cannot open file " + missing + "."});
+    {
+        // Should the window wait for a writer, one comes after 3 s, so the test ends and fails.
+        TLoopWatch watch([&path] {
+            const int pipe = open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (pipe >= 0) {
+                [[maybe_unused]] const ssize_t written = write(pipe, "#333333\n", 8);
+                close(pipe);
+            }
+        });
+        AnswerFileDialog(path);
+        QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+        QVERIFY2(watch.LongestStall() < 1000, qPrintable(QString::number(watch.LongestStall())));
+    }
+    QCOMPARE(Fixture->Errors, QStringList {"Cannot open file " + path + "."});
     QCOMPARE(Form->colorlist->Items(), Items({"#111111", "#222222"}));
 }
 

@@ -2,7 +2,9 @@
 #include "CaptureOverlay.h"
 #include "FormFixture.h"
 #include "KWinScreenShot.h"
+#include "LoopWatch.h"
 #include "MonitorFill.h"
+#include "ScreenshotFile.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
@@ -11,12 +13,15 @@
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
 #include <QFileSystemWatcher>
+#include <QImageWriter>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The capture over a still image, as under Wayland, driven from outside the program in device
@@ -75,7 +80,8 @@ QImage DesktopImage()
     return image;
 }
 
-enum class TAnswer { Give, Refuse, Cancel, Fail, Never };
+// Given answers with the results a test sets, whatever they hold.
+enum class TAnswer { Give, Refuse, Cancel, Fail, Never, Given };
 
 // The portal's two interfaces on one object, answering as told.
 class TStandInPortal : public QObject
@@ -83,6 +89,7 @@ class TStandInPortal : public QObject
 public:
     TAnswer ScreenshotAnswer = TAnswer::Give;
     TAnswer PickColorAnswer = TAnswer::Give;
+    QVariantMap ScreenshotResults, PickColorResults; // for TAnswer::Given
     QColor Picked = QColor(0x33, 0x66, 0xCC);
     QString Folder;
     QStringList Written; // the files given
@@ -107,9 +114,12 @@ public:
         }
         uint response = answer == TAnswer::Cancel ? 1 : 2;
         QVariantMap results;
-        if (answer == TAnswer::Give && method == "Screenshot") {
+        if (answer == TAnswer::Given) {
+            results = method == "Screenshot" ? ScreenshotResults : PickColorResults;
+            response = 0;
+        } else if (answer == TAnswer::Give && method == "Screenshot") {
             const QString path = Folder + QString("/Screenshot %1.png").arg(Written.size());
-            QFile::copy(Folder + "/desktop.png", path);
+            QFile::copy(DesktopFile(), path);
             Written.append(path);
             results.insert("uri", QUrl::fromLocalFile(path).toString());
             response = 0;
@@ -129,6 +139,16 @@ public:
                 Bus.send(signal);
             });
         return QDBusObjectPath(handle);
+    }
+
+    // Every screenshot given is a copy of this one, which stays as another file beside them;
+    // made when first asked for, as a test of a large desktop asks for none.
+    QString DesktopFile() const
+    {
+        const QString path = Folder + "/desktop.png";
+        if (!QFile::exists(path))
+            DesktopImage().save(path);
+        return path;
     }
 };
 
@@ -498,6 +518,8 @@ private slots:
     void kwinFirst();
     void kwinFailureFallsBackToPortal_data();
     void kwinFailureFallsBackToPortal();
+    void unusualAnswers_data();
+    void unusualAnswers();
 
 private:
     TStandInPortal Portal;
@@ -509,8 +531,6 @@ void TestStillCaptureStandIn::initTestCase()
     QVERIFY(ScreenNeedsPortal());
     QVERIFY(Folder.isValid());
     Portal.Folder = Folder.path();
-    // Every screenshot given is a copy of this one, which stays as another file beside them.
-    QVERIFY(DesktopImage().save(Folder.filePath("desktop.png")));
     new TScreenshotAdaptor(&Portal);
     QVERIFY(Portal.Bus.registerObject("/org/freedesktop/portal/desktop", &Portal));
     for (const TMonitor &monitor : Monitors())
@@ -523,6 +543,8 @@ void TestStillCaptureStandIn::init()
     Portal.ScreenshotAnswer = TAnswer::Give;
     Portal.PickColorAnswer = TAnswer::Give;
     Portal.ScreenshotCalls = 0;
+    Portal.ScreenshotResults.clear();
+    Portal.PickColorResults.clear();
     Portal.PickColorCalls = 0;
     // Owned only while a test wants the portal there.
     QVERIFY(Portal.Bus.registerService("org.freedesktop.portal.Desktop"));
@@ -531,7 +553,7 @@ void TestStillCaptureStandIn::init()
 void TestStillCaptureStandIn::CheckScreenshotRemoved()
 {
     QTRY_VERIFY(!QFile::exists(Portal.Written.last())); // read once, then removed
-    QVERIFY(QFile::exists(Folder.filePath("desktop.png")));
+    QVERIFY(QFile::exists(Portal.DesktopFile()));
 }
 
 void TestStillCaptureStandIn::fallbackAndErrors_data()
@@ -687,6 +709,191 @@ void TestStillCaptureStandIn::kwinFailureFallsBackToPortal()
 }
 
 // In a headless session: the screenshot shows windows filling every monitor with the pattern.
+namespace {
+// A D-Bus structure of these values, as an answer holds one.
+template<typename... T> QVariant Structure(const T &...values)
+{
+    QDBusArgument argument;
+    argument.beginStructure();
+    (argument << ... << values);
+    argument.endStructure();
+    return QVariant::fromValue(argument);
+}
+
+// The peak of the resident memory since the last ResetPeakMemory(), in MiB; -1 where the system
+// does not tell it.
+void ResetPeakMemory()
+{
+    QFile refs("/proc/self/clear_refs");
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+double PeakMemory()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    return -1;
+}
+
+// A screenshot file of one color.
+bool WriteScreenshot(const QString &path, const QSize &size, QRgb color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QImageWriter writer(path, "png");
+    writer.setCompression(1); // a large one of one color compresses fast even so
+    return writer.write(image);
+}
+
+const QSize MixedScaleDesktop(11520, 4320); // 4K at scale 2 beside 4K at scale 1
+} // namespace
+
+void TestStillCaptureStandIn::unusualAnswers_data()
+{
+    QTest::addColumn<QVariantMap>("screenshot"); // the results given, or none for a refusal
+    QTest::addColumn<QVariantMap>("pickColor"); // the same
+    // What "uri" names: "small", "large" or "too wide" a screenshot of that size, "pipe", "link".
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("outcome"); // "still", the color code after, or the error report
+    const QString uri = QUrl::fromLocalFile(Folder.filePath("given.png")).toString();
+    const QVariantMap refused;
+    const QVariantMap color {{"color", Structure(0.2, 0.4, 0.8)}};
+    const QString noColor = "Cannot capture the screen: the desktop gave no color.";
+    QTest::newRow("color of two doubles") << refused
+                                          << QVariantMap {{"color", Structure(0.2, 0.4)}}
+                                          << "" << noColor;
+    QTest::newRow("color of four doubles") << refused
+                                           << QVariantMap {{"color", Structure(0.2, 0.4, 0.8, 1.0)}}
+                                           << "" << noColor;
+    QTest::newRow("color of int32 channels") << refused
+                                             << QVariantMap {{"color", Structure(51, 102, 204)}}
+                                             << "" << noColor;
+    QTest::newRow("color of string channels")
+        << refused << QVariantMap {{"color", Structure(QString("0.2"), QString("0.4"),
+                                                       QString("0.8"))}}
+        << "" << noColor;
+    QTest::newRow("color as an array of doubles")
+        << refused << QVariantMap {{"color", QVariant::fromValue(QList<double> {0.2, 0.4, 0.8})}}
+        << "" << noColor;
+    QTest::newRow("color as a string") << refused << QVariantMap {{"color", "#3366CC"}} << ""
+                                       << noColor;
+    QTest::newRow("no color") << refused << QVariantMap {{"colour", Structure(0.2, 0.4, 0.8)}}
+                              << "" << noColor;
+    QTest::newRow("color with extra keys")
+        << refused << QVariantMap {{"color", Structure(0.2, 0.4, 0.8)}, {"alpha", 1.0}} << ""
+        << "#3366CC";
+    QTest::newRow("uri an int32") << QVariantMap {{"uri", 5}} << color << "" << "#3366CC";
+    QTest::newRow("uri an object path")
+        << QVariantMap {{"uri", QVariant::fromValue(QDBusObjectPath("/tmp/x"))}} << color << ""
+        << "#3366CC";
+    QTest::newRow("uri an array of strings")
+        << QVariantMap {{"uri", QStringList {uri}}} << color << "" << "#3366CC";
+    QTest::newRow("no uri") << QVariantMap {{"url", uri}} << color << "" << "#3366CC";
+    QTest::newRow("uri not a local file") << QVariantMap {{"uri", "https://example.org/a.png"}}
+                                          << color << "" << "#3366CC";
+    QTest::newRow("uri with extra keys")
+        << QVariantMap {{"uri", uri}, {"width", 5}, {"note", "x"}} << color << "small" << "still";
+    QTest::newRow("uri a named pipe") << QVariantMap {{"uri", uri}} << color << "pipe"
+                                      << "#3366CC";
+    QTest::newRow("uri a symbolic link") << QVariantMap {{"uri", uri}} << color << "link"
+                                         << "still";
+    QTest::newRow("screenshot wider than the desktop")
+        << QVariantMap {{"uri", uri}} << color << "too wide" << "#3366CC";
+    QTest::newRow("screenshot of a large mixed-scale desktop")
+        << QVariantMap {{"uri", uri}} << color << "large" << "still";
+}
+
+// Whatever the desktop answers: no crash, no wait on the GUI thread, and either the still image,
+// or the desktop's picker when the screenshot is unusable, or the report when its color is.
+void TestStillCaptureStandIn::unusualAnswers()
+{
+    QFETCH(QVariantMap, screenshot);
+    QFETCH(QVariantMap, pickColor);
+    QFETCH(QString, file);
+    QFETCH(QString, outcome);
+    const QString given = Folder.filePath("given.png");
+    const QString target = Folder.filePath("target.png");
+    QFile::remove(given);
+    QFile::remove(target);
+    const QSize largest = LargestScreenshot();
+    if (file == "large" && (largest.width() < MixedScaleDesktop.width()
+                            || largest.height() < MixedScaleDesktop.height()))
+        QSKIP("needs monitors of at least 11520 x 4320 device pixels at the largest scale");
+    constexpr QRgb shown = qRgb(0x12, 0x34, 0x56);
+    if (file == "pipe")
+        QCOMPARE(mkfifo(QFile::encodeName(given).constData(), 0600), 0);
+    if (file == "link") {
+        QVERIFY(WriteScreenshot(target, {64, 48}, shown));
+        QVERIFY(QFile::link(target, given));
+    }
+    if (file == "small")
+        QVERIFY(WriteScreenshot(given, {64, 48}, shown));
+    if (file == "large")
+        QVERIFY(WriteScreenshot(given, MixedScaleDesktop, shown));
+    if (file == "too wide")
+        QVERIFY(WriteScreenshot(given, {largest.width() + 1, 1}, shown));
+    Portal.ScreenshotAnswer = screenshot.isEmpty() ? TAnswer::Refuse : TAnswer::Given;
+    Portal.ScreenshotResults = screenshot;
+    Portal.PickColorAnswer = TAnswer::Given;
+    Portal.PickColorResults = pickColor;
+    FormFixture fixture;
+    QVERIFY(Show(fixture));
+    TfrmColors &form = *fixture.Form;
+    if (outcome != "still")
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The desktop gave no screenshot"));
+
+    {
+        // Should the window wait on the pipe, a writer comes after 3 s, so the test ends and fails.
+        TLoopWatch watch([&given] {
+            const int pipe = open(QFile::encodeName(given).constData(), O_WRONLY | O_NONBLOCK);
+            if (pipe >= 0) {
+                [[maybe_unused]] const ssize_t written = write(pipe, "not a picture", 13);
+                close(pipe);
+            }
+        });
+        ResetPeakMemory();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(form.btnStart, Qt::LeftButton);
+        if (outcome == "still")
+            QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(form.btnStart->text(), "&Capture", 30000);
+        qInfo("%lld ms, peak memory %.0f MiB", clock.elapsed(), PeakMemory());
+        QVERIFY2(watch.LongestStall() < 1000,
+                 qPrintable(QString("the event loop stood still for %1 ms")
+                                .arg(watch.LongestStall())));
+    }
+    if (outcome == "still") {
+        QTest::qWait(500); // a click too soon after the windows appear may be lost
+        QVERIFY(Input.MoveTo(Monitors().size() - 1, QPoint(20, 20)));
+        QVERIFY(Input.Click());
+        QTRY_COMPARE(form.btnCc->text(), QColor(shown).name().toUpper());
+        QCOMPARE(Portal.PickColorCalls, 0);
+        QVERIFY(fixture.Errors.isEmpty());
+    } else if (outcome.startsWith('#')) {
+        QCOMPARE(form.btnCc->text(), outcome);
+        QVERIFY(fixture.Errors.isEmpty());
+    } else {
+        QCOMPARE(fixture.Errors, QStringList {outcome});
+    }
+    QVERIFY(form.StillCaptureWindows().empty());
+    QCOMPARE(form.btnStart->text(), "&Capture");
+    if (file == "link") { // the link alone removed
+        QVERIFY(!QFileInfo(given).isSymLink());
+        QVERIFY(QFile::exists(target));
+    }
+    if (file == "pipe") // what is not a regular file is left as it is
+        QVERIFY(QFileInfo(given).exists());
+}
+
+// In the headless sway session with the real portal: its screenshot shows windows filling every
+// monitor with the pattern; where its screenshots fail, its own color picker takes a click.
 class TestStillCaptureInSession : public TestStillCapture
 {
     Q_OBJECT

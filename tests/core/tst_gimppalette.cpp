@@ -52,6 +52,10 @@ void TestGimpPalette::recognised_data()
     QTest::newRow("CR LF") << Bytes("GIMP Palette\r\n0 0 0\r\n") << true;
     QTest::newRow("trailing blanks") << Bytes("GIMP Palette \t\n") << true;
     QTest::newRow("header alone") << Bytes("GIMP Palette") << true;
+    QTest::newRow("UTF-8 byte order mark") << Bytes("\xEF\xBB\xBFGIMP Palette\r\n") << true;
+    QTest::newRow("half a byte order mark") << Bytes("\xEF\xBBGIMP Palette\n") << false;
+    QTest::newRow("two byte order marks")
+        << Bytes("\xEF\xBB\xBF\xEF\xBB\xBFGIMP Palette\n") << false;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("a color list") << Bytes("#800000\r\nGIMP Palette\r\n") << false;
     QTest::newRow("more on the line") << Bytes("GIMP Palettes\n") << false;
