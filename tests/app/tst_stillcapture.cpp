@@ -4,6 +4,7 @@
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -15,8 +16,9 @@
 // - a real X server that pretends to be Wayland (WAYLAND_DISPLAY set, where grabs would be black),
 //   a stand-in desktop portal on a private session bus, xdotool for the pointer and the keys;
 // - where HUEVANE_VIRTUAL_INPUT names the input client of tests/wayland: a real headless Wayland
-//   session with the real desktop portal (run-in-sway), whose screenshot shows windows filling
-//   each monitor with a pattern, the pointer and the keys coming from that client.
+//   session with the real desktop portal (run-in-sway, or run-in-gnome where XDG_CURRENT_DESKTOP
+//   is GNOME), whose screenshot shows windows filling each monitor with a pattern, the pointer
+//   and the keys coming from that client.
 namespace {
 // The monitors in logical pixels, left to right, with their scales.
 struct TMonitor
@@ -32,9 +34,8 @@ QList<TMonitor> Monitors()
     QList<TMonitor> monitors;
     for (QScreen *screen : QGuiApplication::screens())
         monitors.append({screen->geometry(), screen->devicePixelRatio(), screen});
-    std::sort(monitors.begin(), monitors.end(), [](const TMonitor &a, const TMonitor &b) {
-        return a.Logical.x() < b.Logical.x();
-    });
+    std::sort(monitors.begin(), monitors.end(),
+              [](const TMonitor &a, const TMonitor &b) { return a.Logical.x() < b.Logical.x(); });
     return monitors;
 }
 
@@ -58,8 +59,9 @@ QImage DesktopImage()
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
                 image.setPixel(x, y,
-                               DeviceColor(index, QPoint(int((x - area.left()) / block),
-                                                         int((y - area.top()) / block))));
+                               DeviceColor(index,
+                                           QPoint(int((x - area.left()) / block),
+                                                  int((y - area.top()) / block))));
     }
     return image;
 }
@@ -127,7 +129,7 @@ class TScreenshotAdaptor : public QDBusAbstractAdaptor
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
 
 public:
-    explicit TScreenshotAdaptor(TStandInPortal *portal) : QDBusAbstractAdaptor(portal) {}
+    explicit TScreenshotAdaptor(TStandInPortal *portal) : QDBusAbstractAdaptor(portal) { }
 
 public slots:
     QDBusObjectPath Screenshot(const QString &, const QVariantMap &options,
@@ -135,8 +137,7 @@ public slots:
     {
         return static_cast<TStandInPortal *>(parent())->Answer("Screenshot", options, call);
     }
-    QDBusObjectPath PickColor(const QString &, const QVariantMap &options,
-                              const QDBusMessage &call)
+    QDBusObjectPath PickColor(const QString &, const QVariantMap &options, const QDBusMessage &call)
     {
         return static_cast<TStandInPortal *>(parent())->Answer("PickColor", options, call);
     }
@@ -150,6 +151,11 @@ int Run(const QString &program, const QStringList &arguments)
 bool InWaylandSession()
 {
     return qEnvironmentVariableIsSet("HUEVANE_VIRTUAL_INPUT");
+}
+
+bool InGnome()
+{
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP") == "GNOME";
 }
 
 // A key by its name for xdotool and its Linux code for the virtual keyboard.
@@ -190,8 +196,8 @@ public:
         const TMonitor on = Monitors()[monitor];
         if (!InWaylandSession()) {
             const QPoint root = on.Device().topLeft() + device;
-            return Run("xdotool", {"mousemove", QString::number(root.x()),
-                                   QString::number(root.y())})
+            return Run("xdotool",
+                       {"mousemove", QString::number(root.x()), QString::number(root.y())})
                 == 0;
         }
         // On a grid of half logical pixels over the whole layout, which reaches the device
@@ -238,14 +244,29 @@ private:
     QProcess FClient;
 };
 
+// GNOME Shell's own screenshot of one pixel, which its test session lets any caller take.
+QRgb ShownByShell(const QPoint &logical)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("pixel.png");
+    QDBusInterface shell("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
+                         "org.gnome.Shell.Screenshot");
+    const QDBusMessage reply
+        = shell.call("ScreenshotArea", logical.x(), logical.y(), 1, 1, false, file);
+    const QImage pixel(file);
+    return reply.type() == QDBusMessage::ReplyMessage && !pixel.isNull() ? pixel.pixel(0, 0) : 0;
+}
+
 // The color the desktop shows at a device pixel of a monitor, as its screenshot tool reads it.
 QRgb ShownAt(int monitor, const QPoint &device)
 {
     const TMonitor on = Monitors()[monitor];
     const QPoint logical = on.Logical.topLeft() + device / on.Ratio;
+    if (InGnome())
+        return ShownByShell(logical);
     QProcess grim;
-    grim.start("grim", {"-g", QString("%1,%2 1x1").arg(logical.x()).arg(logical.y()), "-t", "ppm",
-                        "-"});
+    grim.start("grim",
+               {"-g", QString("%1,%2 1x1").arg(logical.x()).arg(logical.y()), "-t", "ppm", "-"});
     if (!grim.waitForFinished(10000) || grim.exitCode() != 0)
         return 0;
     return QImage::fromData(grim.readAllStandardOutput(), "PPM").pixel(0, 0);
@@ -259,7 +280,7 @@ class TestStillCapture : public QObject
 
 protected:
     // The screen the next screenshot shows is ready.
-    virtual void PrepareScreen() {}
+    virtual void PrepareScreen() { }
     // The screenshot's file is gone, and only that file.
     virtual void CheckScreenshotRemoved() = 0;
     bool StillShown(TfrmColors &form) const;
@@ -303,8 +324,8 @@ void TestStillCapture::pickOnEveryMonitor_data()
             << monitor << QPoint(101, 57) << QPoint() << 8;
         QTest::addRow("monitor %d, click at an odd pixel, zoom 1", monitor)
             << monitor << QPoint(333, 211) << QPoint() << 1;
-        QTest::addRow("monitor %d, keys", monitor) << monitor << QPoint(200, 150) << QPoint(3, 1)
-                                                   << 8;
+        QTest::addRow("monitor %d, keys", monitor)
+            << monitor << QPoint(200, 150) << QPoint(3, 1) << 8;
     }
 }
 
@@ -433,13 +454,17 @@ void TestStillCaptureStandIn::fallbackAndErrors_data()
     QTest::addColumn<QString>("error"); // what the report says after "Cannot capture the screen: "
     using A = TAnswer;
     QTest::newRow("refused, desktop picker gives a color")
-        << true << int(A::Refuse) << int(A::Give) << "#3366CC" << "";
+        << true << int(A::Refuse) << int(A::Give) << "#3366CC"
+        << "";
     QTest::newRow("cancelled, desktop picker gives a color")
-        << true << int(A::Cancel) << int(A::Give) << "#3366CC" << "";
+        << true << int(A::Cancel) << int(A::Give) << "#3366CC"
+        << "";
     QTest::newRow("no answer, desktop picker gives a color")
-        << true << int(A::Never) << int(A::Give) << "#3366CC" << "";
+        << true << int(A::Never) << int(A::Give) << "#3366CC"
+        << "";
     QTest::newRow("error, desktop picker gives a color")
-        << true << int(A::Fail) << int(A::Give) << "#3366CC" << "";
+        << true << int(A::Fail) << int(A::Give) << "#3366CC"
+        << "";
     QTest::newRow("both cancelled") << true << int(A::Cancel) << int(A::Cancel) << ""
                                     << "the request was cancelled";
     QTest::newRow("both refused") << true << int(A::Refuse) << int(A::Refuse) << ""
@@ -495,8 +520,22 @@ void TestStillCaptureStandIn::fallbackAndErrors()
     }
 }
 
-// In the headless sway session with the real portal: its screenshot shows windows filling every
-// monitor with the pattern; where its screenshots fail, its own color picker takes a click.
+// GNOME's portal asks the user before a program's first screenshot unless the permission store
+// says yes for it; a program outside a sandbox is known there by the empty app id.
+bool StoreScreenshotPermission(bool granted)
+{
+    QDBusInterface store("org.freedesktop.impl.portal.PermissionStore",
+                         "/org/freedesktop/impl/portal/PermissionStore",
+                         "org.freedesktop.impl.portal.PermissionStore");
+    const QDBusMessage reply = granted
+        ? store.call("SetPermission", "screenshot", true, "screenshot", "", QStringList {"yes"})
+        : store.call("DeletePermission", "screenshot", "screenshot", "");
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+// In a headless session with the real portal: its screenshot shows windows filling every monitor
+// with the pattern; where its screenshots fail (sway) or are denied (GNOME), its own color picker
+// takes a click.
 class TestStillCaptureInSession : public TestStillCapture
 {
     Q_OBJECT
@@ -512,6 +551,8 @@ private slots:
     void desktopPickerFallback();
 
 private:
+    void DenyScreenshot();
+
     const QPoint Probe {40, 30}; // a device pixel where the windows' pattern shows
     QList<std::shared_ptr<TMonitorFill>> Fills;
 };
@@ -521,8 +562,11 @@ void TestStillCaptureInSession::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), "wayland");
     QVERIFY(ScreenNeedsPortal());
     QVERIFY(Input.Ready);
-    // The first click of a new pointer may be lost: one on the empty desktop.
-    QVERIFY(Input.MoveTo(0, QPoint(5, 5)) && Input.Click());
+    // The first click of a new pointer may be lost: one on the empty desktop (below GNOME's top
+    // bar, whose corner opens the overview), and Escape for the menu GNOME opens there.
+    QVERIFY(Input.MoveTo(0, QPoint(640, 400)) && Input.Click() && Input.Type({Escape}));
+    if (InGnome())
+        QVERIFY(StoreScreenshotPermission(true));
 }
 
 void TestStillCaptureInSession::cleanup()
@@ -549,14 +593,26 @@ void TestStillCaptureInSession::PrepareScreen()
 
 void TestStillCaptureInSession::CheckScreenshotRemoved()
 {
-    QTRY_VERIFY(!QFile::exists("/tmp/out.png")); // where this portal writes every one
+    if (InGnome()) // into the Pictures folder, or the home folder where there is none
+        QTRY_VERIFY(QDir::home().entryList({"Screenshot*.png"}, QDir::Files).isEmpty());
+    else
+        QTRY_VERIFY(!QFile::exists("/tmp/out.png")); // where this portal writes every one
+}
+
+// Answers GNOME's "Allow Applications to Take Screenshots?" with its focused button, Deny, once the
+// dialog dims the screen.
+void TestStillCaptureInSession::DenyScreenshot()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(ShownAt(0, Probe) != DeviceColor(0, Probe), 20000);
+    QVERIFY(Input.Type({Return}));
+    QTRY_COMPARE_WITH_TIMEOUT(ShownAt(0, Probe), DeviceColor(0, Probe), 10000);
 }
 
 void TestStillCaptureInSession::desktopPickerFallback_data()
 {
     QTest::addColumn<bool>("cancel"); // Escape instead of a click in the desktop's picker
-    QTest::newRow("screenshot fails, the desktop's picker takes a click") << false;
-    QTest::newRow("screenshot fails, the desktop's picker is cancelled") << true;
+    QTest::newRow("no screenshot, the desktop's picker takes a click") << false;
+    QTest::newRow("no screenshot, the desktop's picker is cancelled") << true;
 }
 
 void TestStillCaptureInSession::desktopPickerFallback()
@@ -572,13 +628,21 @@ void TestStillCaptureInSession::desktopPickerFallback()
     PrepareScreen();
     if (QTest::currentTestFailed())
         return;
+    // Sway's screenshots fail while this file exists; GNOME asks the user when no permission is
+    // stored, and is answered Deny.
     const QString failing = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/screenshots-fail";
-    QVERIFY(QFile(failing).open(QIODevice::WriteOnly));
-    const auto screenshotsWork = qScopeGuard([&] { QFile::remove(failing); });
+    QVERIFY(InGnome() ? StoreScreenshotPermission(false)
+                      : QFile(failing).open(QIODevice::WriteOnly));
+    const auto screenshotsWork = qScopeGuard(
+        [&] { InGnome() ? StoreScreenshotPermission(true) : QFile::remove(failing); });
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The desktop gave no screenshot"));
 
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
     QCOMPARE(form.btnStart->text(), "&Freeze");
+    if (InGnome())
+        DenyScreenshot();
+    if (QTest::currentTestFailed())
+        return;
     // The desktop's picker takes the input once it is up, which nothing here can see: again
     // until it answers.
     QVERIFY(QTest::qWaitFor(
@@ -592,8 +656,9 @@ void TestStillCaptureInSession::desktopPickerFallback()
         30000));
     QVERIFY(form.StillCaptureWindows().empty());
     if (cancel) {
-        QCOMPARE(fixture.Errors,
-                 QStringList {"Cannot capture the screen: the desktop refused the request."});
+        const QString reason
+            = InGnome() ? "the request was cancelled" : "the desktop refused the request";
+        QCOMPARE(fixture.Errors, QStringList {"Cannot capture the screen: " + reason + '.'});
         QCOMPARE(form.btnCc->text(), "#010203");
     } else {
         QVERIFY(fixture.Errors.isEmpty());
