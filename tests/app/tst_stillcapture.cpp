@@ -521,7 +521,8 @@ void TestStillCaptureStandIn::fallbackAndErrors()
 }
 
 // GNOME's portal asks the user before a program's first screenshot unless the permission store
-// says yes for it; a program outside a sandbox is known there by the empty app id.
+// says yes for it, as run-in-gnome has it; a program outside a sandbox is known there by the empty
+// app id.
 bool StoreScreenshotPermission(bool granted)
 {
     QDBusInterface store("org.freedesktop.impl.portal.PermissionStore",
@@ -565,8 +566,6 @@ void TestStillCaptureInSession::initTestCase()
     // The first click of a new pointer may be lost: one on the empty desktop (below GNOME's top
     // bar, whose corner opens the overview), and Escape for the menu GNOME opens there.
     QVERIFY(Input.MoveTo(0, QPoint(640, 400)) && Input.Click() && Input.Type({Escape}));
-    if (InGnome())
-        QVERIFY(StoreScreenshotPermission(true));
 }
 
 void TestStillCaptureInSession::cleanup()
