@@ -563,9 +563,10 @@ void TestStillCaptureInSession::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), "wayland");
     QVERIFY(ScreenNeedsPortal());
     QVERIFY(Input.Ready);
-    // The first click of a new pointer may be lost: one on the empty desktop (below GNOME's top
-    // bar, whose corner opens the overview), and Escape for the menu GNOME opens there.
-    QVERIFY(Input.MoveTo(0, QPoint(640, 400)) && Input.Click() && Input.Type({Escape}));
+    // The first click of a new pointer may be lost: one on the empty desktop. GNOME's input client
+    // makes its own, with the left button, which opens no menu there.
+    if (!InGnome())
+        QVERIFY(Input.MoveTo(0, QPoint(5, 5)) && Input.Click());
 }
 
 void TestStillCaptureInSession::cleanup()
@@ -580,14 +581,24 @@ void TestStillCaptureInSession::cleanup()
 void TestStillCaptureInSession::PrepareScreen()
 {
     Fills.clear();
+    // GNOME may keep a new window below the focused one, the main window, which it centres over
+    // pixels picked: the main window is minimized there.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (InGnome() && qobject_cast<TfrmColors *>(window))
+            window->showMinimized();
     const QList<TMonitor> monitors = Monitors();
     for (int index = 0; index < monitors.size(); ++index) {
         auto fill = std::make_shared<TMonitorFill>(monitors[index].Screen, index, QPoint());
         fill->showFullScreen();
         Fills.append(fill);
     }
-    for (int index = 0; index < monitors.size(); ++index)
+    for (int index = 0; index < monitors.size(); ++index) {
         QTRY_COMPARE_WITH_TIMEOUT(ShownAt(index, Probe), DeviceColor(index, Probe), 10000);
+        // Over the centre too, where GNOME puts the main window.
+        const QPoint centre = monitors[index].Device().center();
+        if (InGnome())
+            QTRY_COMPARE_WITH_TIMEOUT(ShownAt(index, centre), DeviceColor(index, centre), 10000);
+    }
 }
 
 void TestStillCaptureInSession::CheckScreenshotRemoved()

@@ -110,11 +110,19 @@ int main(int argc, char *argv[])
     if (size.isEmpty())
         return Fail("the screen cast has no size");
     const QString path = stream->path();
-    // The first move and the first key of a new device were lost: a harmless one of each.
-    if (!Succeeded(input->call("NotifyPointerMotionAbsolute", path, 1.0, 1.0))
-        || !Succeeded(input->call("NotifyKeyboardKeycode", 42u, true)) // left Shift
-        || !Succeeded(input->call("NotifyKeyboardKeycode", 42u, false)))
-        return 1;
+    // The first key of a new keyboard was lost, and so may be the first click: a harmless one of
+    // each, the click with the left button in the middle of the desktop, where nothing opens.
+    const QList<QVariantList> first {
+        {"NotifyPointerMotionAbsolute", path, size.width() / 2.0, size.height() / 2.0},
+        {"NotifyPointerButton", 272, true},
+        {"NotifyPointerButton", 272, false},
+        {"NotifyKeyboardKeycode", 42u, true}, // left Shift
+        {"NotifyKeyboardKeycode", 42u, false}};
+    for (QVariantList call : first) {
+        const QString method = call.takeFirst().toString();
+        if (!Succeeded(input->callWithArgumentList(QDBus::Block, method, call)))
+            return 1;
+    }
     std::printf("ready\n");
     std::fflush(stdout);
 
