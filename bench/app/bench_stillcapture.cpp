@@ -1,6 +1,6 @@
 // The capture over a still image in a real Wayland session with the real desktop portal (run it
-// under tests/wayland/run-in-sway), or with KWin granting its own screenshot interface (under
-// tests/wayland/run-in-kwin), one of each in turn:
+// under tests/wayland/run-in-sway or run-in-gnome; the figures name the desktop), or with KWin
+// granting its own screenshot interface (under tests/wayland/run-in-kwin), one of each in turn:
 // - from the click on Capture until every monitor's window has drawn the image, against one bare
 //   Screenshot call of the portal, from the call until its answer, or under KWin one bare
 //   CaptureScreen call per monitor, one after another, each until its pipe ends;
@@ -112,8 +112,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        const bool draws = event->type() == QEvent::Expose
-            || event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint;
+        const bool draws = event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest
+            || event->type() == QEvent::Paint;
         auto *overlay = dynamic_cast<TCaptureOverlay *>(watched);
         if (!draws || !overlay)
             return false;
@@ -174,8 +174,8 @@ TMagnifierTimes MeasureMagnifier(TfrmColors &form, int zoom)
         const QPoint device = at * overlay->devicePixelRatio();
         const QRect area = CaptureSource(device, picture, zoom, monitor.rect());
         times.Copy.push_back(Microseconds([&] {
-            scaled = monitor.copy(area).scaled(picture, Qt::IgnoreAspectRatio,
-                                               Qt::FastTransformation);
+            scaled
+                = monitor.copy(area).scaled(picture, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         }));
         // Sent straight to the window: QTest's moves also run the event loop, repaints and all.
         QMouseEvent move(QEvent::MouseMove, at, overlay->mapToGlobal(at), Qt::NoButton,
@@ -193,7 +193,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (!ScreenNeedsPortal()) {
         std::printf("bench_stillcapture needs a Wayland session with the desktop portal (run it "
-                    "under tests/wayland/run-in-sway)\n");
+                    "under tests/wayland/run-in-sway or run-in-gnome)\n");
         return 1;
     }
     TfrmColors form;
@@ -231,8 +231,12 @@ int main(int argc, char **argv)
                    Median(shown) / 1000, Median(bare) / 1000, "ms", 1.3);
         PrintBound("KWin capture, click to image shown", Median(shown) / 1000, "ms", 400);
     } else {
-        PrintRatio("Wayland capture, click to image shown vs bare portal Screenshot call",
-                   Median(shown) / 1000, Median(bare) / 1000, "ms", 1.2);
+        const QByteArray capture
+            = QStringLiteral(
+                  "Wayland capture on %1, click to image shown vs bare portal Screenshot call")
+                  .arg(qEnvironmentVariable("XDG_CURRENT_DESKTOP"))
+                  .toUtf8();
+        PrintRatio(capture.constData(), Median(shown) / 1000, Median(bare) / 1000, "ms", 1.2);
     }
 
     for (int zoom : {1, 8}) {
@@ -249,7 +253,8 @@ int main(int argc, char **argv)
         std::printf("zoom %d: magnifier update %.1f us, scaled copy %.1f us (medians of %zu)\n",
                     zoom, Median(times.Update), Median(times.Copy), times.Copy.size());
         const QByteArray what
-            = QStringLiteral("Wayland magnifier update, zoom %1, vs bare scaled copy")
+            = QStringLiteral("Wayland magnifier update on %1, zoom %2, vs bare scaled copy")
+                  .arg(desktop)
                   .arg(zoom)
                   .toUtf8();
         PrintRatio(what.constData(), Median(times.Update), Median(times.Copy), "us", 1.3);

@@ -8,6 +8,7 @@
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -30,7 +31,8 @@
 //   a stand-in desktop portal on a private session bus, xdotool for the pointer and the keys;
 // - where HUEVANE_VIRTUAL_INPUT names an input client of tests/wayland: a real headless Wayland
 //   session, whose screenshot shows windows filling each monitor with a pattern, the pointer and
-//   the keys coming from that client: sway with the real desktop portal (run-in-sway), or, where
+//   the keys coming from that client: sway with the real desktop portal (run-in-sway); GNOME
+//   Shell with its portal where XDG_CURRENT_DESKTOP is GNOME (run-in-gnome); or, where
 //   HUEVANE_SESSION is "kwin", KWin granting its own screenshot interface, with KDE's portal
 //   behind it (run-in-kwin).
 namespace {
@@ -902,6 +904,8 @@ protected:
     void PrepareScreen() override;
     // The color the desktop shows at a device pixel of a monitor, or 0 where it cannot be read.
     virtual QRgb ShownAt(int monitor, const QPoint &device) = 0;
+    // The first click of a new pointer may be lost: one on the empty desktop.
+    virtual bool FirstClick() { return Input.MoveTo(0, QPoint(5, 5)) && Input.Click(); }
 
     const QPoint Probe {40, 30}; // a device pixel where the windows' pattern shows
 
@@ -918,8 +922,7 @@ void TestStillCaptureInSession::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), "wayland");
     QVERIFY(ScreenNeedsPortal());
     QVERIFY(Input.Ready);
-    // The first click of a new pointer may be lost: one on the empty desktop.
-    QVERIFY(Input.MoveTo(0, QPoint(5, 5)) && Input.Click());
+    QVERIFY(FirstClick());
 }
 
 void TestStillCaptureInSession::cleanup()
@@ -953,6 +956,12 @@ class TestStillCaptureInSway : public TestStillCaptureInSession
 protected:
     QRgb ShownAt(int monitor, const QPoint &device) override;
     void CheckScreenshotRemoved() override;
+    // Makes the desktop's screenshots fail, or work again.
+    virtual bool RefuseScreenshots(bool refused);
+    // What the desktop asks, if anything, once a refused screenshot is requested.
+    virtual void AnswerRefusal() { }
+    // Why the capture failed when its picker is cancelled.
+    virtual QString CancelledReason() const { return "the desktop refused the request"; }
 
 private slots:
     void desktopPickerFallback_data();
@@ -977,11 +986,18 @@ void TestStillCaptureInSway::CheckScreenshotRemoved()
     QTRY_VERIFY(!QFile::exists("/tmp/out.png")); // where this portal writes every one
 }
 
+// While this file exists, the session's shots into a file fail.
+bool TestStillCaptureInSway::RefuseScreenshots(bool refused)
+{
+    const QString failing = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/screenshots-fail";
+    return refused ? QFile(failing).open(QIODevice::WriteOnly) : QFile::remove(failing);
+}
+
 void TestStillCaptureInSway::desktopPickerFallback_data()
 {
     QTest::addColumn<bool>("cancel"); // Escape instead of a click in the desktop's picker
-    QTest::newRow("screenshot fails, the desktop's picker takes a click") << false;
-    QTest::newRow("screenshot fails, the desktop's picker is cancelled") << true;
+    QTest::newRow("no screenshot, the desktop's picker takes a click") << false;
+    QTest::newRow("no screenshot, the desktop's picker is cancelled") << true;
 }
 
 void TestStillCaptureInSway::desktopPickerFallback()
@@ -997,13 +1013,15 @@ void TestStillCaptureInSway::desktopPickerFallback()
     PrepareScreen();
     if (QTest::currentTestFailed())
         return;
-    const QString failing = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/screenshots-fail";
-    QVERIFY(QFile(failing).open(QIODevice::WriteOnly));
-    const auto screenshotsWork = qScopeGuard([&] { QFile::remove(failing); });
+    QVERIFY(RefuseScreenshots(true));
+    const auto screenshotsWork = qScopeGuard([&] { RefuseScreenshots(false); });
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The desktop gave no screenshot"));
 
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
     QCOMPARE(form.btnStart->text(), "&Freeze");
+    AnswerRefusal();
+    if (QTest::currentTestFailed())
+        return;
     // The desktop's picker takes the input once it is up, which nothing here can see: again
     // until it answers.
     QVERIFY(QTest::qWaitFor(
@@ -1018,13 +1036,89 @@ void TestStillCaptureInSway::desktopPickerFallback()
     QVERIFY(form.StillCaptureWindows().empty());
     if (cancel) {
         QCOMPARE(fixture.Errors,
-                 QStringList {"Cannot capture the screen: the desktop refused the request."});
+                 QStringList {"Cannot capture the screen: " + CancelledReason() + '.'});
         QCOMPARE(form.btnCc->text(), "#010203");
     } else {
         QVERIFY(fixture.Errors.isEmpty());
         QCOMPARE(form.btnCc->text(), QColor(DeviceColor(0, device)).name().toUpper());
     }
     QCOMPARE(form.imcap->Picture().pixel(66, 63), qRgb(9, 8, 7)); // the picture stays
+}
+
+// In the headless GNOME Shell session with GNOME's portal, which asks the user before a program's
+// first screenshot unless the permission store says yes for it, as run-in-gnome has it; a program
+// outside a sandbox is known there by the empty app id. Refused, GNOME's own picker takes a click.
+class TestStillCaptureInGnome : public TestStillCaptureInSway
+{
+    Q_OBJECT
+
+protected:
+    QRgb ShownAt(int monitor, const QPoint &device) override;
+    void CheckScreenshotRemoved() override;
+    // The input client makes its own first click, with the left button, which opens no menu on
+    // GNOME's desktop as a click here might.
+    bool FirstClick() override { return true; }
+    void PrepareScreen() override;
+    bool RefuseScreenshots(bool refused) override;
+    void AnswerRefusal() override;
+    QString CancelledReason() const override { return "the request was cancelled"; }
+};
+
+// GNOME Shell's own screenshot of one pixel, which its test session lets any caller take.
+QRgb TestStillCaptureInGnome::ShownAt(int monitor, const QPoint &device)
+{
+    const TMonitor on = Monitors()[monitor];
+    const QPoint logical = on.Logical.topLeft() + device / on.Ratio;
+    QTemporaryDir folder;
+    const QString file = folder.filePath("pixel.png");
+    QDBusInterface shell("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
+                         "org.gnome.Shell.Screenshot");
+    const QDBusMessage reply
+        = shell.call("ScreenshotArea", logical.x(), logical.y(), 1, 1, false, file);
+    const QImage pixel(file);
+    return reply.type() == QDBusMessage::ReplyMessage && !pixel.isNull() ? pixel.pixel(0, 0) : 0;
+}
+
+// Into the Pictures folder, or the home folder where there is none.
+void TestStillCaptureInGnome::CheckScreenshotRemoved()
+{
+    QTRY_VERIFY(QDir::home().entryList({"Screenshot*.png"}, QDir::Files).isEmpty());
+}
+
+// GNOME may keep a new window below the focused one, the main window, which it centres over
+// pixels picked: the main window is minimized there, and the centre checked too.
+void TestStillCaptureInGnome::PrepareScreen()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<TfrmColors *>(window))
+            window->showMinimized();
+    TestStillCaptureInSway::PrepareScreen();
+    const QList<TMonitor> monitors = Monitors();
+    for (int index = 0; index < monitors.size(); ++index) {
+        const QPoint centre = monitors[index].Device().center();
+        QTRY_COMPARE_WITH_TIMEOUT(ShownAt(index, centre), DeviceColor(index, centre), 10000);
+    }
+}
+
+// Without the stored permission GNOME asks, and is answered Deny.
+bool TestStillCaptureInGnome::RefuseScreenshots(bool refused)
+{
+    QDBusInterface store("org.freedesktop.impl.portal.PermissionStore",
+                         "/org/freedesktop/impl/portal/PermissionStore",
+                         "org.freedesktop.impl.portal.PermissionStore");
+    const QDBusMessage reply = refused
+        ? store.call("DeletePermission", "screenshot", "screenshot", "")
+        : store.call("SetPermission", "screenshot", true, "screenshot", "", QStringList {"yes"});
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+// Answers "Allow Applications to Take Screenshots?" with its focused button, Deny, once the dialog
+// dims the screen.
+void TestStillCaptureInGnome::AnswerRefusal()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(ShownAt(0, Probe) != DeviceColor(0, Probe), 20000);
+    QVERIFY(Input.Type({Return}));
+    QTRY_COMPARE_WITH_TIMEOUT(ShownAt(0, Probe), DeviceColor(0, Probe), 10000);
 }
 
 // In the headless KWin session, where KWin grants the test its own screenshot interface through
@@ -1123,6 +1217,10 @@ int main(int argc, char *argv[])
     application.setAttribute(Qt::AA_Use96Dpi, true);
     if (qEnvironmentVariable("HUEVANE_SESSION") == "kwin") {
         TestStillCaptureInKWin test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP") == "GNOME") {
+        TestStillCaptureInGnome test;
         return QTest::qExec(&test, argc, argv);
     }
     if (InWaylandSession()) {
