@@ -2,7 +2,7 @@
 // push button and one line edit, as a program of its own, reporting once the line edit, painted
 // last, has painted (see Processes.h).
 //   reference_form WIDTH HEIGHT LAUNCH_NS
-#include "../Processes.h"
+#include "FirstPaintReport.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,21 +11,6 @@
 #include <QWidget>
 
 #include <cstdlib>
-
-namespace {
-class TReportingEdit : public QLineEdit
-{
-public:
-    const char *Launch = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QLineEdit::paintEvent(event);
-        ReportStartupAndExit(Launch, window()->width(), window()->height());
-    }
-};
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -36,7 +21,7 @@ int main(int argc, char **argv)
     window.resize(std::atoi(argv[1]), std::atoi(argv[2]));
     auto *layout = new QVBoxLayout(&window);
     layout->addWidget(new QPushButton(QStringLiteral("&Add")));
-    auto *edit = new TReportingEdit;
+    auto *edit = new TFirstPaintReport<QLineEdit>;
     edit->Launch = argv[3];
     edit->setText(QStringLiteral("#FF8000"));
     layout->addWidget(edit);
