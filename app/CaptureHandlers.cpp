@@ -7,6 +7,14 @@ namespace {
 const QString CaptureCaption = QStringLiteral("&Capture");
 const QString FreezeCaption = QStringLiteral("&Freeze");
 constexpr int HoverOn = 2;
+
+// A click or a hover before any capture finds the picture white, and the image shows it so.
+const QImage &PictureRead(TImage &image)
+{
+    if (!image.HasPicture())
+        image.PictureToDrawOn();
+    return image.Picture();
+}
 } // namespace
 
 // The caption is the record of the state: "&Capture" while stopped, "&Freeze" while running.
@@ -45,8 +53,9 @@ void TfrmColors::tcapTimer(QObject *)
 
 void TfrmColors::imcapMouseDown2(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
-    if (imcap->Picture().valid(X, Y))
-        clrpick->setColor(FromQColor(imcap->Picture().pixelColor(X, Y)));
+    const QImage &picture = PictureRead(*imcap);
+    if (picture.valid(X, Y))
+        clrpick->setColor(FromQColor(picture.pixelColor(X, Y)));
 }
 
 // Previews the pixel under the pointer, once a capture has been frozen.
@@ -55,6 +64,7 @@ void TfrmColors::imcapMouseMove2(QObject *, Qt::KeyboardModifiers, int X, int Y)
     if (imcap->Tag != HoverOn)
         return;
     imcap->setCursor(Qt::PointingHandCursor);
-    if (imcap->Picture().valid(X, Y))
-        ptmp->setColor(FromQColor(imcap->Picture().pixelColor(X, Y)));
+    const QImage &picture = PictureRead(*imcap);
+    if (picture.valid(X, Y))
+        ptmp->setColor(FromQColor(picture.pixelColor(X, Y)));
 }

@@ -2,6 +2,7 @@
 
 #include "ActiveControl.h"
 #include "KeyChar.h"
+#include "Triplet.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,7 +15,7 @@ bool IsDecimalDigit(QChar key)
 
 bool IsHexChar(QChar key)
 {
-    return key.unicode() < 128 && IsHexDigit(char(key.unicode()));
+    return IsHexUnit(key.unicode());
 }
 
 // Keeps Backspace, and a digit of the editor's kind while the text is shorter than width or typing
@@ -33,12 +34,9 @@ std::int32_t ParseHexText(const QString &text)
     return ParseHex(text.toStdString());
 }
 
-// The parse reads at most six characters after the non-hex ones in front; anything past them
-// cannot change whether it fails.
-qsizetype LongestTripletThatMatters(const QString &text)
+std::u16string_view Units(const QString &text)
 {
-    const auto first = std::find_if(text.begin(), text.end(), IsHexChar);
-    return (first - text.begin()) + 6;
+    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
 }
 } // namespace
 
@@ -103,13 +101,7 @@ void TfrmColors::c1Change(QObject *Sender)
     const QString text = static_cast<TEdit *>(Sender)->text();
     if (text.isEmpty())
         return;
-    std::int32_t value = 0;
-    try {
-        value = ParseHexText(text);
-    } catch (const EConvertError &) {
-        value = 0;
-    }
-    *RowOf(Sender).Channel = value;
+    *RowOf(Sender).Channel = TryParseHex(text.toStdString()).value_or(0);
     UpdateColor();
 }
 
@@ -146,31 +138,21 @@ void TfrmColors::StepChannel(QObject *Sender, int direction)
     UpdateColor();
 }
 
-// Reads the triplet pair by pair after skipping what is not hex in front. A slice that is not hex
-// fails the parse; the box then loses its last character, which runs this handler again on the
-// shorter text, until a parse succeeds. The caret goes to the end only after such a recovery.
+// A text that reads sets the color. One that does not is shortened from its end to its longest
+// readable part, which runs this handler again on that text; the caret goes to the end only after
+// such a shortening.
 void TfrmColors::efullChange(QObject *)
 {
     const QString text = efull->text();
     if (text.isEmpty())
         return;
-    try {
-        QString triplet = text;
-        const auto first = std::find_if(triplet.begin(), triplet.end(), IsHexChar);
-        triplet.remove(0, first - triplet.begin());
-        if (!triplet.isEmpty())
-            CurRed = ParseHexText(triplet.left(2));
-        CurGreen = triplet.size() > 2 ? ParseHexText(triplet.mid(2, 2)) : 0;
-        CurBlue = triplet.size() > 4 ? ParseHexText(triplet.mid(4, 2)) : 0;
+    if (const std::optional<TColorChannels> channels = ReadTriplet(Units(text), CurRed)) {
+        CurRed = channels->Red;
+        CurGreen = channels->Green;
+        CurBlue = channels->Blue;
         UpdateColor();
-    } catch (const std::exception &) {
-        const QString current = efull->text();
-        if (current.size() <= 1)
-            return;
-        // Characters past the six that are read fail the same way, so they go in one step
-        // instead of one nested run each: a long paste must not nest thousands deep.
-        efull->setText(
-            current.left(std::min(current.size() - 1, LongestTripletThatMatters(current))));
-        efull->setSelStart(std::numeric_limits<int>::max());
+        return;
     }
+    efull->setText(text.left(qsizetype(LongestReadableTriplet(Units(text)))));
+    efull->setSelStart(std::numeric_limits<int>::max());
 }

@@ -57,7 +57,7 @@ void TfrmColors::LoadStartupColorList()
 
 void TfrmColors::btnAddClick2(QObject *)
 {
-    const TColorChannels channels = SplitColor(clr->Color());
+    const TColorChannels channels = SplitRGB(clr->Color());
     colorlist->Add(ColorCode(channels.Red, channels.Green, channels.Blue));
 }
 

@@ -25,6 +25,9 @@ extern TChannel CurRed;
 extern TChannel CurGreen;
 extern TChannel CurBlue;
 
+// Moves the current color to its web-safe neighbour.
+void RoundCurrentToSafe();
+
 // The one window. Its behaviour lies in handlers named after the control and event they serve;
 // shared handlers tell their controls apart by Sender.
 class TfrmColors : public QWidget, public Ui::TfrmColors
@@ -111,7 +114,6 @@ private:
     void LoadStartupColorList();
 
     void UpdateColor();
-    TColorChannels SplitColor(TColor color) const;
 
     // The editors of one channel and the channel they edit.
     struct TChannelRow

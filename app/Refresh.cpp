@@ -6,6 +6,13 @@ TChannel CurRed = 0;
 TChannel CurGreen = 0;
 TChannel CurBlue = 0;
 
+void RoundCurrentToSafe()
+{
+    CurRed = SafeChannel(CurRed);
+    CurGreen = SafeChannel(CurGreen);
+    CurBlue = SafeChannel(CurBlue);
+}
+
 namespace {
 QString Text(const std::string &text)
 {
@@ -24,11 +31,8 @@ void TfrmColors::UpdateColor()
     CurRed &= 0xFF;
     CurGreen &= 0xFF;
     CurBlue &= 0xFF;
-    if (clrpick->SafeColors()) {
-        CurRed = SafeChannel(CurRed);
-        CurGreen = SafeChannel(CurGreen);
-        CurBlue = SafeChannel(CurBlue);
-    }
+    if (clrpick->SafeColors())
+        RoundCurrentToSafe();
     clr->setColor(RGB(CurRed, CurGreen, CurBlue));
     clrpick->setColor(RGB(CurRed, CurGreen, CurBlue));
     webclr->setColor(RGB(SafeChannel(CurRed), SafeChannel(CurGreen), SafeChannel(CurBlue)));
@@ -64,13 +68,4 @@ void TfrmColors::clrpickChange(QObject *)
 void TfrmColors::clrpickMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
     ClearActiveControl(frmColors);
-}
-
-// The arithmetic split of a packed color, used for the color swatch's code in the color list.
-TColorChannels TfrmColors::SplitColor(TColor color) const
-{
-    const TChannel blue = TChannel(float(color) / 65536.0f);
-    const TChannel green = TChannel(float(color - (blue << 16)) / 256.0f);
-    const TChannel red = color - (blue << 16) - (green << 8);
-    return {red, green, blue};
 }

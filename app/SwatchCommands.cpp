@@ -12,8 +12,8 @@ void TfrmColors::cSafeClick(QObject *)
 {
     clrpick->setSafeColors(cSafe->isChecked());
     const int increment = clrpick->SafeColors() ? SafeStep : 1;
-    for (TSpinEdit *editor : {dr, dg, db})
-        editor->setIncrement(increment);
+    for (const TChannelRow &row : ChannelRows)
+        row.Decimal->setIncrement(increment);
     UpdateColor();
 }
 
@@ -41,9 +41,7 @@ void TfrmColors::btnCcContextPopup(QObject *Sender, const QPoint &MousePos)
 
 void TfrmColors::btnmvSafeClick(QObject *)
 {
-    CurRed = SafeChannel(CurRed);
-    CurGreen = SafeChannel(CurGreen);
-    CurBlue = SafeChannel(CurBlue);
+    RoundCurrentToSafe();
     UpdateColor();
 }
 

@@ -57,23 +57,27 @@ static int HexDigitValue(char c)
     return (c | 0x20) - 'a' + 10;
 }
 
-std::int32_t ParseHex(std::string_view text)
+std::optional<std::int32_t> TryParseHex(std::string_view text)
 {
-    const auto fail = [text] {
-        return EConvertError("'$" + std::string(text) + "' is not a valid integer value");
-    };
     if (text.empty())
-        throw fail();
+        return std::nullopt;
     std::uint32_t value = 0;
     int significant = 0;
     for (char c : text) {
         if (!IsHexDigit(c))
-            throw fail();
+            return std::nullopt;
         if (value == 0 && c == '0')
             continue; // leading zeros do not count towards the eight digits
         if (++significant > 8)
-            throw fail();
+            return std::nullopt;
         value = (value << 4) | static_cast<std::uint32_t>(HexDigitValue(c));
     }
     return static_cast<std::int32_t>(value);
+}
+
+std::int32_t ParseHex(std::string_view text)
+{
+    if (const std::optional<std::int32_t> value = TryParseHex(text))
+        return *value;
+    throw EConvertError("'$" + std::string(text) + "' is not a valid integer value");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,5 +55,8 @@ std::string QuotedCode(std::string_view code);
 // One or more hex digits and nothing else, at most eight significant digits, read as a signed
 // 32-bit value. Anything else throws EConvertError "'$text' is not a valid integer value".
 std::int32_t ParseHex(std::string_view text);
+
+// ParseHex for text that may well not be hex: nothing instead of the exception.
+std::optional<std::int32_t> TryParseHex(std::string_view text);
 
 bool IsHexDigit(char c);

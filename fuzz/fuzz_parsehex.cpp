@@ -33,8 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::int32_t value = ParseHex(text);
         Require(Acceptable(text), "accepted text is one to eight significant hex digits");
         Require(static_cast<std::uint32_t>(value) == ValueOf(text), "value of the digits");
+        Require(TryParseHex(text) == value, "TryParseHex gives the same value");
     } catch (const EConvertError &error) {
         Require(!Acceptable(text), "rejected text is not a hex number");
+        Require(!TryParseHex(text).has_value(), "TryParseHex rejects it too");
         const std::string expected = "'$" + std::string(text) + "' is not a valid integer value";
         // A message is a C string: a NUL in the text ends it there.
         Require(error.what() == expected.substr(0, expected.find('\0')),

@@ -2,6 +2,7 @@
 #include "ColorsForm.h"
 #include "ErrorReport.h"
 #include "FuzzCheck.h"
+#include "Triplet.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +13,9 @@
 
 // Any text pasted into the triplet box, in either mode: no crash, no endless re-entry, no error
 // report, and afterwards the box holds the well-formed code of the current color (or nothing,
-// when the paste left it empty).
+// when the paste left it empty). The text is also read by core's triplet reader, which must agree
+// with the reading told another way: slices of the text parsed by ParseHex, its exception meaning
+// unreadable.
 namespace {
 TfrmColors *Form = nullptr;
 int Reports = 0;
@@ -20,6 +23,37 @@ int Reports = 0;
 bool InRange(TChannel channel)
 {
     return channel >= 0 && channel <= 255;
+}
+
+std::u16string_view Units(const QString &text)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
+}
+
+std::optional<TColorChannels> SlicedReading(const QString &text, TChannel red)
+{
+    static const QRegularExpression inFront(QStringLiteral("^[^0-9A-Fa-f]*"));
+    const QString triplet = QString(text).remove(inFront);
+    const auto slice = [&triplet](qsizetype at) {
+        return triplet.size() > at ? ParseHex(triplet.mid(at, 2).toStdString()) : 0;
+    };
+    try {
+        return TColorChannels{triplet.isEmpty() ? red : slice(0), slice(2), slice(4)};
+    } catch (const EConvertError &) {
+        return std::nullopt;
+    }
+}
+
+void CheckReader(const QString &text, TChannel red)
+{
+    const std::u16string_view units = Units(text);
+    Require(ReadTriplet(units, red) == SlicedReading(text, red), "reader agrees with the slices");
+    const std::size_t length = LongestReadableTriplet(units);
+    Require(length <= units.size() && (length > 0 || units.empty()), "prefix within the text");
+    Require(SlicedReading(text.left(qsizetype(length)), red).has_value(), "the prefix reads");
+    if (length < units.size())
+        Require(!SlicedReading(text.left(qsizetype(length + 1)), red).has_value(),
+                "one unit more does not read");
 }
 } // namespace
 
@@ -51,10 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ClearActiveControl(&form);
     form.clrpick->setColor(RGB(data[1], data[2], data[3]));
 
+    const QString pasted
+        = QString::fromUtf8(reinterpret_cast<const char *>(data + 4), qsizetype(size - 4));
+    CheckReader(pasted, data[1]);
+
     form.efull->setFocus(Qt::MouseFocusReason);
     form.efull->selectAll();
-    QGuiApplication::clipboard()->setText(
-        QString::fromUtf8(reinterpret_cast<const char *>(data + 4), qsizetype(size - 4)));
+    QGuiApplication::clipboard()->setText(pasted);
     form.efull->paste();
     QCoreApplication::processEvents();
 

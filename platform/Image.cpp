@@ -21,19 +21,12 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
     setMouseTracking(true); // moves arrive without a button held
 }
 
-const QImage &TImage::Picture()
+QImage &TImage::PictureToDrawOn()
 {
     if (FPicture.isNull()) {
         FPicture = QImage(size(), QImage::Format_RGB32);
         FPicture.fill(Qt::white);
-        update();
     }
-    return FPicture;
-}
-
-QImage &TImage::PictureToDrawOn()
-{
-    Picture();
     update();
     return FPicture;
 }

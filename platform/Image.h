@@ -21,10 +21,10 @@ class TImage : public QWidget
 public:
     explicit TImage(QWidget *parent = nullptr);
 
-    // The picture, created filled white at the control's size the first time it is drawn on or
-    // read; the control shows it from then on. Reading it later repaints nothing.
-    const QImage &Picture();
-    // The picture to draw on; the control shows the result at its next paint.
+    // The picture; null until it is first drawn on.
+    const QImage &Picture() const { return FPicture; }
+    // The picture to draw on, created filled white at the control's size the first time; the
+    // control shows it from then on, and the result at its next paint.
     QImage &PictureToDrawOn();
     bool HasPicture() const { return !FPicture.isNull(); }
 

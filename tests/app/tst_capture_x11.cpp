@@ -120,7 +120,7 @@ void TestCaptureX11::WaitUntilShown(const TImage &image)
 {
     const QRect device = Screen.FromLogical(QRect(image.mapToGlobal(QPoint()), image.size()));
     QTRY_COMPARE(Screen.Grab(QRect(device.bottomRight(), QSize(1, 1))).pixel(0, 0),
-                 const_cast<TImage &>(image).Picture().pixel(132, 125));
+                 image.Picture().pixel(132, 125));
 }
 
 void TestCaptureX11::displayAndPointerInDevicePixels()

@@ -19,6 +19,10 @@ private slots:
     void parseHex();
     void parseHexRejects_data();
     void parseHexRejects();
+    void tryParseHex_data();
+    void tryParseHex();
+    void tryParseHexRejects_data();
+    void tryParseHexRejects();
     void roundHalfEven_data();
     void roundHalfEven();
 };
@@ -147,6 +151,32 @@ void TestColor::parseHexRejects()
     } catch (const EConvertError &error) {
         QCOMPARE(QString::fromUtf8(error.what()), "'$" + text + "' is not a valid integer value");
     }
+}
+
+// The same tables: TryParseHex gives ParseHex's value, and nothing where ParseHex throws.
+void TestColor::tryParseHex_data()
+{
+    parseHex_data();
+}
+
+void TestColor::tryParseHex()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    const std::optional<std::int32_t> parsed = TryParseHex(text.toStdString());
+    QVERIFY(parsed.has_value());
+    QCOMPARE(*parsed, value);
+}
+
+void TestColor::tryParseHexRejects_data()
+{
+    parseHexRejects_data();
+}
+
+void TestColor::tryParseHexRejects()
+{
+    QFETCH(QString, text);
+    QVERIFY(!TryParseHex(text.toStdString()).has_value());
 }
 
 void TestColor::roundHalfEven_data()
