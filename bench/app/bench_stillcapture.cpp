@@ -222,6 +222,7 @@ int main(int argc, char **argv)
             shown.push_back(ours);
         }
     }
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     std::printf("click to image shown %.1f ms, bare %s %.1f ms (medians of %zu)\n",
                 Median(shown) / 1000,
                 kwin ? "CaptureScreen calls, one per monitor," : "Screenshot call",
@@ -234,7 +235,7 @@ int main(int argc, char **argv)
         const QByteArray capture
             = QStringLiteral(
                   "Wayland capture on %1, click to image shown vs bare portal Screenshot call")
-                  .arg(qEnvironmentVariable("XDG_CURRENT_DESKTOP"))
+                  .arg(desktop)
                   .toUtf8();
         PrintRatio(capture.constData(), Median(shown) / 1000, Median(bare) / 1000, "ms", 1.2);
     }
