@@ -1,11 +1,8 @@
 /* A pointer and a keyboard for a headless KWin, which has neither of its own, through KWin's fake
- * input protocol (allowed to any client where KWIN_WAYLAND_NO_PERMISSION_CHECKS=1). It speaks the
- * line protocol of virtual_input: prints "ready", then acts on lines of standard input until it
- * ends, answering each with "ok" once the compositor has seen it:
- *   move X Y WIDTH HEIGHT   to (X, Y) of a WIDTH x HEIGHT grid over the whole layout of outputs
- *   press BUTTON / release BUTTON   a button by its Linux code (272 left, 273 right)
- *   key KEY                 presses and releases a key by its Linux code */
+ * input protocol (allowed to any client where KWIN_WAYLAND_NO_PERMISSION_CHECKS=1), serving the
+ * lines of input_lines.h. */
 #include "fake-input-client-protocol.h"
+#include "input_lines.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -21,6 +18,7 @@ struct output
 static struct output outputs[MAX_OUTPUTS];
 static int output_count;
 static struct org_kde_kwin_fake_input *fake;
+static struct wl_display *display;
 
 static void geometry(void *data, struct wl_output *wl_output, int32_t x, int32_t y, int32_t pw,
                      int32_t ph, int32_t subpixel, const char *make, const char *model,
@@ -82,6 +80,7 @@ static const struct wl_registry_listener listener = {global, global_remove};
 /* Grid point (x, y) of width x height over the layout, in the layout's logical pixels. */
 static void move_to(unsigned x, unsigned y, unsigned width, unsigned height)
 {
+    wl_display_roundtrip(display); /* outputs changed since the last move */
     int left = 0, top = 0, right = 0, bottom = 0;
     for (int index = 0; index < output_count; ++index) {
         const struct output *o = &outputs[index];
@@ -100,6 +99,11 @@ static void move_to(unsigned x, unsigned y, unsigned width, unsigned height)
         wl_fixed_from_double(top + (double)y * (bottom - top) / height));
 }
 
+static void button(unsigned code, enum wl_pointer_button_state state)
+{
+    org_kde_kwin_fake_input_button(fake, code, state);
+}
+
 static void key(unsigned code)
 {
     org_kde_kwin_fake_input_keyboard_key(fake, code, WL_KEYBOARD_KEY_STATE_PRESSED);
@@ -108,7 +112,7 @@ static void key(unsigned code)
 
 int main(void)
 {
-    struct wl_display *display = wl_display_connect(NULL);
+    display = wl_display_connect(NULL);
     if (!display) {
         fprintf(stderr, "kwin_fake_input: no Wayland display\n");
         return 1;
@@ -126,28 +130,6 @@ int main(void)
     key(42);
     if (wl_display_roundtrip(display) == -1)
         return 1;
-    printf("ready\n");
-    fflush(stdout);
-    char line[256];
-    while (fgets(line, sizeof line, stdin)) {
-        unsigned x, y, width, height, button, code;
-        if (sscanf(line, "move %u %u %u %u", &x, &y, &width, &height) == 4 && width && height) {
-            wl_display_roundtrip(display); /* outputs changed since the last move */
-            move_to(x, y, width, height);
-        } else if (sscanf(line, "press %u", &button) == 1) {
-            org_kde_kwin_fake_input_button(fake, button, WL_POINTER_BUTTON_STATE_PRESSED);
-        } else if (sscanf(line, "release %u", &button) == 1) {
-            org_kde_kwin_fake_input_button(fake, button, WL_POINTER_BUTTON_STATE_RELEASED);
-        } else if (sscanf(line, "key %u", &code) == 1) {
-            key(code);
-        } else {
-            fprintf(stderr, "kwin_fake_input: cannot read '%s'\n", line);
-            return 2;
-        }
-        if (wl_display_roundtrip(display) == -1)
-            return 1;
-        printf("ok\n");
-        fflush(stdout);
-    }
-    return 0;
+    const struct input_actions actions = {move_to, button, key};
+    return serve_input_lines("kwin_fake_input", display, &actions);
 }

@@ -1,13 +1,10 @@
 /* A pointer and a keyboard for a headless compositor, which has neither of its own: creates a
  * virtual pointer and a virtual keyboard (US layout) on the default seat, nudges the pointer once
- * so that the seat has one, prints "ready" and then acts on lines of standard input until it ends:
- *   move X Y WIDTH HEIGHT   to (X, Y) of a WIDTH x HEIGHT grid over the whole layout, so that
- *                           twice the layout's size reaches the device pixels of a scale-2 output
- *   press BUTTON / release BUTTON   a button by its Linux code (272 left, 273 right)
- *   key KEY                 presses and releases a key by its Linux code (1 Escape, 28 Return,
- *                           57 Space, 103 Up, 105 Left, 106 Right, 108 Down)
- * Each line is answered with "ok" once the compositor has seen it. */
+ * so that the seat has one, and serves the lines of input_lines.h. A move's grid of twice the
+ * layout's size reaches the device pixels of a scale-2 output; keys are Linux codes (1 Escape,
+ * 28 Return, 57 Space, 103 Up, 105 Left, 106 Right, 108 Down). */
 #define _GNU_SOURCE /* memfd_create */
+#include "input_lines.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
@@ -69,6 +66,30 @@ static int give_keymap(struct zwp_virtual_keyboard_v1 *keyboard)
     return written;
 }
 
+static struct zwlr_virtual_pointer_v1 *virtual_pointer;
+static struct zwp_virtual_keyboard_v1 *virtual_keyboard;
+static uint32_t time_ms = 1000; /* each event's time, 10 ms after the one before */
+
+static void move(unsigned x, unsigned y, unsigned width, unsigned height)
+{
+    zwlr_virtual_pointer_v1_motion_absolute(virtual_pointer, time_ms += 10, x, y, width, height);
+    zwlr_virtual_pointer_v1_frame(virtual_pointer);
+}
+
+static void button(unsigned code, enum wl_pointer_button_state state)
+{
+    zwlr_virtual_pointer_v1_button(virtual_pointer, time_ms += 10, code, state);
+    zwlr_virtual_pointer_v1_frame(virtual_pointer);
+}
+
+static void key(unsigned code)
+{
+    zwp_virtual_keyboard_v1_key(virtual_keyboard, time_ms += 10, code,
+                                WL_KEYBOARD_KEY_STATE_PRESSED);
+    zwp_virtual_keyboard_v1_key(virtual_keyboard, time_ms + 5, code,
+                                WL_KEYBOARD_KEY_STATE_RELEASED);
+}
+
 int main(void)
 {
     struct wl_display *display = wl_display_connect(NULL);
@@ -83,45 +104,16 @@ int main(void)
                 !seat ? "seat" : !pointers ? "virtual pointer manager" : "virtual keyboard manager");
         return 1;
     }
-    struct zwlr_virtual_pointer_v1 *pointer
-        = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(pointers, seat);
-    zwlr_virtual_pointer_v1_motion(pointer, 0, wl_fixed_from_int(1), wl_fixed_from_int(1));
-    zwlr_virtual_pointer_v1_frame(pointer);
-    struct zwp_virtual_keyboard_v1 *keyboard
-        = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(keyboards, seat);
-    if (!give_keymap(keyboard)) {
+    virtual_pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(pointers, seat);
+    zwlr_virtual_pointer_v1_motion(virtual_pointer, 0, wl_fixed_from_int(1), wl_fixed_from_int(1));
+    zwlr_virtual_pointer_v1_frame(virtual_pointer);
+    virtual_keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(keyboards, seat);
+    if (!give_keymap(virtual_keyboard)) {
         fprintf(stderr, "virtual_input: no keymap for the US layout\n");
         return 1;
     }
     if (wl_display_roundtrip(display) == -1)
         return 1;
-    printf("ready\n");
-    fflush(stdout);
-    char line[256];
-    uint32_t time = 1000;
-    while (fgets(line, sizeof line, stdin)) {
-        unsigned x, y, width, height, button, key;
-        time += 10;
-        if (sscanf(line, "move %u %u %u %u", &x, &y, &width, &height) == 4) {
-            zwlr_virtual_pointer_v1_motion_absolute(pointer, time, x, y, width, height);
-            zwlr_virtual_pointer_v1_frame(pointer);
-        } else if (sscanf(line, "press %u", &button) == 1) {
-            zwlr_virtual_pointer_v1_button(pointer, time, button, WL_POINTER_BUTTON_STATE_PRESSED);
-            zwlr_virtual_pointer_v1_frame(pointer);
-        } else if (sscanf(line, "release %u", &button) == 1) {
-            zwlr_virtual_pointer_v1_button(pointer, time, button, WL_POINTER_BUTTON_STATE_RELEASED);
-            zwlr_virtual_pointer_v1_frame(pointer);
-        } else if (sscanf(line, "key %u", &key) == 1) {
-            zwp_virtual_keyboard_v1_key(keyboard, time, key, WL_KEYBOARD_KEY_STATE_PRESSED);
-            zwp_virtual_keyboard_v1_key(keyboard, time + 5, key, WL_KEYBOARD_KEY_STATE_RELEASED);
-        } else {
-            fprintf(stderr, "virtual_input: cannot read '%s'\n", line);
-            return 2;
-        }
-        if (wl_display_roundtrip(display) == -1)
-            return 1;
-        printf("ok\n");
-        fflush(stdout);
-    }
-    return 0;
+    const struct input_actions actions = {move, button, key};
+    return serve_input_lines("virtual_input", display, &actions);
 }
