@@ -33,11 +33,6 @@ std::int32_t ParseHexText(const QString &text)
 {
     return ParseHex(text.toStdString());
 }
-
-std::u16string_view Units(const QString &text)
-{
-    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
-}
 } // namespace
 
 const TfrmColors::TChannelRow &TfrmColors::RowOf(QObject *Sender) const
@@ -146,13 +141,14 @@ void TfrmColors::efullChange(QObject *)
     const QString text = efull->text();
     if (text.isEmpty())
         return;
-    if (const std::optional<TColorChannels> channels = ReadTriplet(Units(text), CurRed)) {
+    const std::u16string units = text.toStdU16String();
+    if (const std::optional<TColorChannels> channels = ReadTriplet(units, CurRed)) {
         CurRed = channels->Red;
         CurGreen = channels->Green;
         CurBlue = channels->Blue;
         UpdateColor();
         return;
     }
-    efull->setText(text.left(qsizetype(LongestReadableTriplet(Units(text)))));
+    efull->setText(text.left(qsizetype(LongestReadableTriplet(units))));
     efull->setSelStart(std::numeric_limits<int>::max());
 }

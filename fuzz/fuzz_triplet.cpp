@@ -25,11 +25,6 @@ bool InRange(TChannel channel)
     return channel >= 0 && channel <= 255;
 }
 
-std::u16string_view Units(const QString &text)
-{
-    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
-}
-
 std::optional<TColorChannels> SlicedReading(const QString &text, TChannel red)
 {
     static const QRegularExpression inFront(QStringLiteral("^[^0-9A-Fa-f]*"));
@@ -46,7 +41,7 @@ std::optional<TColorChannels> SlicedReading(const QString &text, TChannel red)
 
 void CheckReader(const QString &text, TChannel red)
 {
-    const std::u16string_view units = Units(text);
+    const std::u16string units = text.toStdU16String();
     Require(ReadTriplet(units, red) == SlicedReading(text, red), "reader agrees with the slices");
     const std::size_t length = LongestReadableTriplet(units);
     Require(length <= units.size() && (length > 0 || units.empty()), "prefix within the text");

@@ -176,9 +176,7 @@ void TListBox::ClickRow(int index)
 {
     RunGuarded([this, index] {
         CheckIndex(index);
-        const QModelIndex row = Model->index(index);
-        selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
-        scrollTo(row);
+        setItemIndex(index);
         Raise(OnClick, this);
     });
 }

@@ -13,11 +13,6 @@ private slots:
 };
 
 namespace {
-std::u16string_view Units(const QString &text)
-{
-    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
-}
-
 constexpr int RedBefore = 77;
 constexpr int Unreadable = -1;
 } // namespace
@@ -61,7 +56,8 @@ void TestTriplet::read()
     QFETCH(int, blue);
     QFETCH(int, readableLength);
 
-    const std::optional<TColorChannels> read = ReadTriplet(Units(text), RedBefore);
+    const std::u16string units = text.toStdU16String();
+    const std::optional<TColorChannels> read = ReadTriplet(units, RedBefore);
     if (red == Unreadable) {
         QVERIFY(!read.has_value());
     } else {
@@ -70,9 +66,9 @@ void TestTriplet::read()
         QCOMPARE(read->Green, green);
         QCOMPARE(read->Blue, blue);
     }
-    const std::size_t length = LongestReadableTriplet(Units(text));
+    const std::size_t length = LongestReadableTriplet(units);
     QCOMPARE(int(length), readableLength);
-    QVERIFY(ReadTriplet(Units(text).substr(0, length), RedBefore).has_value());
+    QVERIFY(ReadTriplet(std::u16string_view(units).substr(0, length), RedBefore).has_value());
 }
 
 QTEST_APPLESS_MAIN(TestTriplet)
