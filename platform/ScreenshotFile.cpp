@@ -1,5 +1,6 @@
 #include "ScreenshotFile.h"
 
+#include "PlainPng.h"
 #include "RegularFile.h"
 
 #include <QBuffer>
@@ -30,8 +31,8 @@ void AllowLargestScreenshots()
 }
 
 namespace {
-// The image in bytes when its header gives a size within largest; otherwise a null image and
-// tooLarge tells whether that was why.
+// The image in bytes, which the decoding may use up, when its header gives a size within largest;
+// otherwise a null image and tooLarge tells whether that was why.
 QImage Decode(QByteArray &bytes, const QSize &largest, QSize &tooLarge)
 {
     QBuffer buffer(&bytes);
@@ -42,8 +43,12 @@ QImage Decode(QByteArray &bytes, const QSize &largest, QSize &tooLarge)
         tooLarge = size;
         return {};
     }
+    if (!size.isValid())
+        return {};
+    if (std::optional<QImage> plain = DecodePlainPng(bytes))
+        return *plain;
     QImage image;
-    if (!size.isValid() || !reader.read(&image))
+    if (!reader.read(&image))
         return {};
     return image;
 }
