@@ -42,6 +42,19 @@ public slots:
 };
 
 namespace {
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+
+// Each of later less the same of earlier.
+std::vector<double> Differences(const std::vector<double> &later,
+                                const std::vector<double> &earlier)
+{
+    std::vector<double> differences;
+    for (size_t i = 0; i < later.size() && i < earlier.size(); ++i)
+        differences.push_back(later[i] - earlier[i]);
+    return differences;
+}
+
 // One Screenshot call of the portal, waited for in an event loop of its own. Returns the file it
 // wrote, or an empty string.
 QString BareScreenshot()
@@ -59,12 +72,10 @@ QString BareScreenshot()
             file = QUrl(results.value(QStringLiteral("uri")).toString()).toLocalFile();
         loop.quit();
     };
-    bus.connect(QStringLiteral("org.freedesktop.portal.Desktop"), handle,
-                QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"),
-                &answer, SLOT(Response(uint, QVariantMap)));
+    bus.connect(PortalService, handle, RequestInterface, QStringLiteral("Response"), &answer,
+                SLOT(Response(uint, QVariantMap)));
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.portal.Desktop"),
-        QStringLiteral("/org/freedesktop/portal/desktop"),
+        PortalService, QStringLiteral("/org/freedesktop/portal/desktop"),
         QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("Screenshot"));
     call << QString() << QVariantMap {{QStringLiteral("handle_token"), token}};
     bus.asyncCall(call);
@@ -132,19 +143,37 @@ bool AllDrawn(TfrmColors &form, const TDrawWatch &watch)
                        [&](TCaptureOverlay *window) { return watch.Drawn.count(window) != 0; });
 }
 
-// Microseconds from the click on Capture until every window has drawn the image, or -1.
-double ClickToShown(TfrmColors &form)
+struct TShownTimes
+{
+    double Shown = -1; // until every window has drawn the image
+    double Answered = -1; // until the portal's answer, where the portal was asked
+};
+
+// Microseconds from the click on Capture; -1 for what did not happen.
+TShownTimes ClickToShown(TfrmColors &form)
 {
     TDrawWatch watch;
     qApp->installEventFilter(&watch);
     QElapsedTimer timer;
+    TShownTimes times;
+    TAnswer answer; // to any request: the program's own is the only one while this waits
+    answer.Done = [&](uint, const QVariantMap &) {
+        if (times.Answered < 0)
+            times.Answered = double(timer.nsecsElapsed()) / 1000.0;
+    };
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.connect(PortalService, QString(), RequestInterface, QStringLiteral("Response"), &answer,
+                SLOT(Response(uint, QVariantMap)));
     timer.start();
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
     while (!AllDrawn(form, watch) && timer.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    const double shown = AllDrawn(form, watch) ? double(timer.nsecsElapsed()) / 1000.0 : -1;
+    if (AllDrawn(form, watch))
+        times.Shown = double(timer.nsecsElapsed()) / 1000.0;
     qApp->removeEventFilter(&watch);
-    return shown;
+    bus.disconnect(PortalService, QString(), RequestInterface, QStringLiteral("Response"), &answer,
+                   SLOT(Response(uint, QVariantMap)));
+    return times;
 }
 
 void Freeze(TfrmColors &form)
@@ -202,16 +231,15 @@ int main(int argc, char **argv)
         return 1;
 
     const bool kwin = qEnvironmentVariable("HUEVANE_SESSION") == QLatin1String("kwin");
-    std::vector<double> bare, shown;
+    std::vector<double> bare, shown, answered;
     for (int round = BenchCount(10) + 1; round > 0; --round) {
         QString file;
         bool given = false;
-        const double call = Microseconds([&] {
-            given = kwin ? BareCaptureScreens() : !(file = BareScreenshot()).isEmpty();
-        });
-        const double ours = ClickToShown(form);
+        const double call = Microseconds(
+            [&] { given = kwin ? BareCaptureScreens() : !(file = BareScreenshot()).isEmpty(); });
+        const TShownTimes ours = ClickToShown(form);
         Freeze(form);
-        if (!given || ours < 0) {
+        if (!given || ours.Shown < 0) {
             std::printf("the desktop gave no screenshot\n");
             return 1;
         }
@@ -219,7 +247,8 @@ int main(int argc, char **argv)
             QFile::remove(file);
         if (round <= BenchCount(10)) { // the first round warms up
             bare.push_back(call);
-            shown.push_back(ours);
+            shown.push_back(ours.Shown);
+            answered.push_back(ours.Answered);
         }
     }
     const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
@@ -227,6 +256,10 @@ int main(int argc, char **argv)
                 Median(shown) / 1000,
                 kwin ? "CaptureScreen calls, one per monitor," : "Screenshot call",
                 Median(bare) / 1000, shown.size());
+    if (!kwin)
+        std::printf("of which from the click to the portal's answer %.1f ms, and from the answer "
+                    "to the image shown %.1f ms (medians)\n",
+                    Median(answered) / 1000, Median(Differences(shown, answered)) / 1000);
     if (kwin) {
         PrintRatio("KWin capture, click to image shown vs bare CaptureScreen call per output",
                    Median(shown) / 1000, Median(bare) / 1000, "ms", 1.3);
@@ -242,7 +275,7 @@ int main(int argc, char **argv)
 
     for (int zoom : {1, 8}) {
         form.czoom->setCurrentIndex(zoom - 1);
-        if (ClickToShown(form) < 0)
+        if (ClickToShown(form).Shown < 0)
             return 1;
         MeasureMagnifier(form, zoom); // warm-up
         const TMagnifierTimes times = MeasureMagnifier(form, zoom);
