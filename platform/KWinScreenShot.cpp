@@ -1,5 +1,7 @@
 #include "KWinScreenShot.h"
 
+#include "KWinStill.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -11,26 +13,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
 #include <unistd.h>
 
 namespace {
-// The largest still taken from the pipe before its reply says how large it is: 16384 x 16384.
-constexpr qint64 LargestStill = qint64(16384) * 16384 * 4;
-
 QDBusConnection Bus()
 {
     return QDBusConnection::sessionBus();
-}
-
-// An entry of the reply, only when it has the D-Bus type KWin gives it.
-template <typename T>
-std::optional<T> Entry(const QVariantMap &reply, const char *key)
-{
-    const QVariant value = reply.value(QLatin1String(key));
-    if (value.metaType() != QMetaType::fromType<T>())
-        return std::nullopt;
-    return value.value<T>();
 }
 
 QString SystemError(const char *what)
@@ -40,50 +28,15 @@ QString SystemError(const char *what)
 }
 } // namespace
 
-QImage KWinStill(const QVariantMap &reply, const QByteArray &pixels, QString &failure)
-{
-    const auto type = Entry<QString>(reply, "type");
-    const auto width = Entry<uint>(reply, "width");
-    const auto height = Entry<uint>(reply, "height");
-    const auto stride = Entry<uint>(reply, "stride");
-    const auto format = Entry<uint>(reply, "format");
-    if (type != QLatin1String("raw") || !width || !height || !stride || !format) {
-        failure = QStringLiteral("KWin described its screenshot in an unknown way");
-        return {};
-    }
-    // Formats with a color table cannot come through as bare pixels.
-    const auto imageFormat = QImage::Format(*format);
-    const int depth = *format > QImage::Format_Indexed8 && *format < QImage::NImageFormats
-        ? QImage::toPixelFormat(imageFormat).bitsPerPixel()
-        : 0;
-    const qint64 lineBytes = (qint64(*width) * depth + 7) / 8;
-    if (depth < 8 || *width == 0 || *height == 0 || *width > 32768 || *height > 32768
-        || *stride < lineBytes || qint64(*stride) * *height != pixels.size()) {
-        failure = QStringLiteral("KWin's screenshot of %1 x %2 pixels, format %3, line length %4 "
-                                 "does not match its %5 bytes")
-                      .arg(*width).arg(*height).arg(*format).arg(*stride).arg(pixels.size());
-        return {};
-    }
-    QImage image(int(*width), int(*height), imageFormat);
-    if (image.isNull()) {
-        failure = QStringLiteral("there is no memory for KWin's screenshot");
-        return {};
-    }
-    for (int y = 0; y < image.height(); ++y)
-        memcpy(image.scanLine(y), pixels.constData() + qint64(y) * *stride, size_t(lineBytes));
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 // One screen's capture: the call, and the read end of the pipe its pixels come through.
 struct TKWinScreenShot::TShot
 {
     int Pipe = -1;
     QSocketNotifier *Notifier = nullptr;
     QDBusPendingCallWatcher *Call = nullptr;
-    QByteArray Pixels;
-    qint64 Limit = LargestStill; // the size the reply gives, once it has come
+    TKWinStill Pixels;
+    bool Replied = false;
     bool Ended = false;
-    std::optional<QVariantMap> Reply;
     QImage Still;
 
     ~TShot()
@@ -142,6 +95,9 @@ void TKWinScreenShot::CaptureScreens(const QStringList &names, TDone done, TFail
             break;
         }
         fcntl(ends[0], F_SETFL, O_NONBLOCK); // the writer's end stays as KWin wants it
+        // A still in a few reads rather than one per 64 KiB the pipe holds at first: 1 MiB, the
+        // most a program may ask for by default. Where refused, the pipe stays as it is.
+        fcntl(ends[0], F_SETPIPE_SZ, 1 << 20);
         auto &shot = *FShots.emplace_back(std::make_unique<TShot>());
         shot.Pipe = ends[0];
         QDBusMessage call = QDBusMessage::createMethodCall(
@@ -173,48 +129,37 @@ void TKWinScreenShot::CaptureScreens(const QStringList &names, TDone done, TFail
         QTimer::singleShot(0, this, [this, failure] { Fail(failure); });
 }
 
-// Takes what the pipe holds now, without waiting for more.
 void TKWinScreenShot::Read(TShot &shot)
 {
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = read(shot.Pipe, buffer, sizeof buffer);
-        if (count > 0) {
-            if (shot.Pixels.size() + count > shot.Limit)
-                return Fail(QStringLiteral("KWin sent more than its screenshot"));
-            shot.Pixels.append(buffer, count);
-        } else if (count == 0) {
-            shot.Ended = true;
-            shot.Notifier->setEnabled(false);
-            if (shot.Reply)
-                Replied(shot, *shot.Reply);
-            return;
-        } else if (errno == EAGAIN) {
-            return;
-        } else if (errno != EINTR) {
-            return Fail(SystemError("reading KWin's screenshot"));
-        }
+    switch (shot.Pixels.Read(shot.Pipe)) {
+    case TKWinStill::TRead::More:
+        return;
+    case TKWinStill::TRead::Failed:
+        return Fail(shot.Pixels.Failure());
+    case TKWinStill::TRead::Ended:
+        shot.Ended = true;
+        shot.Notifier->setEnabled(false);
+        return Complete(shot);
     }
 }
 
-// The reply comes before the pixels end, since the message held a copy of the pipe's write end.
+// The reply describes the still; the pixels may have ended before it is handled here.
 void TKWinScreenShot::Replied(TShot &shot, const QVariantMap &reply)
 {
-    if (!shot.Ended) {
-        shot.Reply = reply;
-        const auto stride = Entry<uint>(reply, "stride");
-        const auto height = Entry<uint>(reply, "height");
-        if (stride && height && qint64(*stride) * *height <= LargestStill) {
-            shot.Limit = qint64(*stride) * *height;
-            shot.Pixels.reserve(shot.Limit);
-        }
+    if (!shot.Pixels.Describe(reply))
+        return Fail(shot.Pixels.Failure());
+    shot.Replied = true;
+    Complete(shot);
+}
+
+// The shot's still, once its reply has come and its pipe ended.
+void TKWinScreenShot::Complete(TShot &shot)
+{
+    if (!shot.Replied || !shot.Ended)
         return;
-    }
-    QString failure;
-    shot.Still = KWinStill(reply, shot.Pixels, failure);
-    shot.Pixels.clear();
+    shot.Still = shot.Pixels.Take();
     if (shot.Still.isNull())
-        return Fail(failure);
+        return Fail(shot.Pixels.Failure());
     FinishIfComplete();
 }
 

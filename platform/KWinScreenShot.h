@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -43,6 +42,7 @@ private:
     struct TShot;
     void Read(TShot &shot);
     void Replied(TShot &shot, const QVariantMap &reply);
+    void Complete(TShot &shot);
     void Fail(const QString &reason);
     void FinishIfComplete();
 
@@ -51,8 +51,3 @@ private:
     TFailed FFailed;
     QTimer *FTimer;
 };
-
-// The image of a CaptureScreen answer: reply is its a{sv}, pixels all that came through the pipe.
-// A null image and a reason when the reply's entries are missing or of other D-Bus types than
-// KWin sends, describe no image, or do not match the pixels.
-QImage KWinStill(const QVariantMap &reply, const QByteArray &pixels, QString &failure);
