@@ -1,5 +1,7 @@
 #include "KWinStill.h"
 
+#include "ScreenshotFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -8,9 +10,9 @@
 
 namespace {
 // The most pixels along either side of a still, and its most bytes, also the most taken from the
-// pipe before the reply says how many come: 16384 x 16384 in 32 bits.
+// pipe before the reply says how many come: as many as the largest screenshot has.
 constexpr uint LargestSide = 32768;
-constexpr qint64 LargestStill = qint64(16384) * 16384 * 4;
+constexpr qint64 LargestStill = MaxScreenshotBytes;
 
 // An entry of the reply, only when it has the D-Bus type KWin gives it.
 template <typename T>

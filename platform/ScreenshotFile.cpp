@@ -26,8 +26,7 @@ QSize LargestScreenshot()
 
 void AllowLargestScreenshots()
 {
-    constexpr qint64 bytes = qint64(MaxScreenshotSide) * MaxScreenshotSide * 4;
-    QImageReader::setAllocationLimit(int(bytes / (1024 * 1024)));
+    QImageReader::setAllocationLimit(int(MaxScreenshotBytes / (1024 * 1024)));
 }
 
 namespace {

@@ -19,6 +19,7 @@ QSize LargestScreenshot();
 // Screenshots beyond this side are refused whatever the monitors, so that a desktop cannot make
 // the program allocate more than 1 GiB for one.
 constexpr int MaxScreenshotSide = 16384;
+constexpr qint64 MaxScreenshotBytes = qint64(MaxScreenshotSide) * MaxScreenshotSide * 4;
 
 // Lets Qt decode images up to MaxScreenshotSide square (its own limit is 128 MiB, which a large
 // mixed-scale desktop exceeds). A setting of the whole process: call it on the GUI thread, before
