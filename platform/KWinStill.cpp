@@ -15,8 +15,7 @@ constexpr uint LargestSide = 32768;
 constexpr qint64 LargestStill = MaxScreenshotBytes;
 
 // An entry of the reply, only when it has the D-Bus type KWin gives it.
-template <typename T>
-std::optional<T> Entry(const QVariantMap &reply, const char *key)
+template<typename T> std::optional<T> Entry(const QVariantMap &reply, const char *key)
 {
     const QVariant value = reply.value(QLatin1String(key));
     if (value.metaType() != QMetaType::fromType<T>())
@@ -46,19 +45,20 @@ bool TKWinStill::Describe(const QVariantMap &reply)
         ? QImage::toPixelFormat(imageFormat).bitsPerPixel()
         : 0;
     const qint64 lineBytes = (qint64(*width) * depth + 7) / 8;
-    if (depth < 8 || *width == 0 || *height == 0 || *width > LargestSide
-        || *height > LargestSide || *stride < lineBytes
-        || qint64(*stride) * *height > LargestStill) {
+    if (depth < 8 || *width == 0 || *height == 0 || *width > LargestSide || *height > LargestSide
+        || *stride < lineBytes || qint64(*stride) * *height > LargestStill) {
         return Failed(QStringLiteral("KWin described a screenshot of %1 x %2 pixels, format %3, "
                                      "line length %4, which no screen gives")
-                          .arg(*width).arg(*height).arg(*format).arg(*stride));
+                          .arg(*width)
+                          .arg(*height)
+                          .arg(*format)
+                          .arg(*stride));
     }
     FImage = QImage(int(*width), int(*height), imageFormat);
     if (FImage.isNull())
         return Failed(QStringLiteral("there is no memory for KWin's screenshot"));
     FStride = *stride;
     FLineBytes = lineBytes;
-    FDescribed = true;
     // What came before, in its place now.
     const QByteArray early = std::exchange(FEarly, {});
     char scratch[4096];
@@ -78,7 +78,7 @@ bool TKWinStill::Describe(const QVariantMap &reply)
 // for anything past the still, which is refused once read.
 std::span<char> TKWinStill::Room(std::span<char> scratch)
 {
-    if (!FDescribed || FPlaced == Total())
+    if (FImage.isNull() || FPlaced == Total())
         return scratch;
     auto *bits = reinterpret_cast<char *>(FImage.bits());
     if (FStride == FImage.bytesPerLine())
@@ -94,7 +94,7 @@ std::span<char> TKWinStill::Room(std::span<char> scratch)
 bool TKWinStill::Took(std::span<const char> bytes)
 {
     const auto count = qint64(bytes.size());
-    if (!FDescribed) {
+    if (FImage.isNull()) {
         if (FEarly.size() + count > LargestStill)
             return Failed(QStringLiteral("KWin sent more than its screenshot"));
         FEarly.append(bytes.data(), qsizetype(count));
@@ -132,8 +132,11 @@ QImage TKWinStill::Take()
     if (FPlaced != Total()) {
         Failed(QStringLiteral("KWin's screenshot of %1 x %2 pixels, format %3, line length %4 "
                               "does not match its %5 bytes")
-                   .arg(FImage.width()).arg(FImage.height()).arg(int(FImage.format()))
-                   .arg(FStride).arg(FPlaced));
+                   .arg(FImage.width())
+                   .arg(FImage.height())
+                   .arg(int(FImage.format()))
+                   .arg(FStride)
+                   .arg(FPlaced));
         return {};
     }
     // In place where Qt's conversion there gives the same pixels as its convertToFormat: from 32

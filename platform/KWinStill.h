@@ -35,8 +35,7 @@ private:
     bool Failed(const QString &failure);
 
     QByteArray FEarly; // until the reply
-    bool FDescribed = false;
-    QImage FImage;
+    QImage FImage; // null until the reply
     qint64 FStride = 0;
     qint64 FLineBytes = 0;
     qint64 FPlaced = 0; // bytes of the stream placed, padding included

@@ -1,6 +1,7 @@
 #include "PlainPng.h"
 
 #include <QImageReader>
+#include <QtEndian>
 
 #include <libdeflate.h>
 
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace {
-quint32 BigEndian(const uchar *bytes)
-{
-    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | bytes[3];
-}
-
 bool IsType(const uchar *type, const char *name)
 {
     return std::memcmp(type, name, 4) == 0;
@@ -37,8 +33,8 @@ TPlainHeader ReadHeader(const uchar *data, quint32 length)
 {
     if (length != 13)
         return {};
-    const qint64 width = BigEndian(data);
-    const qint64 height = BigEndian(data + 4);
+    const qint64 width = qFromBigEndian<quint32>(data);
+    const qint64 height = qFromBigEndian<quint32>(data + 4);
     const uchar depth = data[8], colorType = data[9];
     const bool plain = depth == 8 && (colorType == 2 || colorType == 6) && data[10] == 0
         && data[11] == 0 && data[12] == 0;
@@ -67,7 +63,7 @@ TPlainHeader ReadChunks(const QByteArray &file, std::vector<TSpan> &compressed)
     TPlainHeader header;
     bool dataEnded = false;
     for (qsizetype at = 8; size - at >= 12;) {
-        const quint32 length = BigEndian(bytes + at);
+        const quint32 length = qFromBigEndian<quint32>(bytes + at);
         if (length > 0x7fffffff || qsizetype(length) > size - at - 12)
             return {};
         const uchar *type = bytes + at + 4;
@@ -76,7 +72,8 @@ TPlainHeader ReadChunks(const QByteArray &file, std::vector<TSpan> &compressed)
                          [](uchar c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }))
             return {}; // not a chunk at all
         const bool critical = !(type[0] & 0x20);
-        if (critical && libdeflate_crc32(0, type, length + 4) != BigEndian(data + length))
+        if (critical
+            && libdeflate_crc32(0, type, length + 4) != qFromBigEndian<quint32>(data + length))
             return {};
         const bool first = at == 8;
         at += 12 + qsizetype(length);

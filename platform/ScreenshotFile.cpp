@@ -38,12 +38,12 @@ QImage Decode(QByteArray &bytes, const QSize &largest, QSize &tooLarge)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > largest.width() || size.height() > largest.height())) {
+    if (!size.isValid())
+        return {};
+    if (size.width() > largest.width() || size.height() > largest.height()) {
         tooLarge = size;
         return {};
     }
-    if (!size.isValid())
-        return {};
     if (std::optional<QImage> plain = DecodePlainPng(bytes))
         return *plain;
     QImage image;
