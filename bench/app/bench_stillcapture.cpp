@@ -1,6 +1,7 @@
 // The capture over a still image in a real Wayland session with the real desktop portal (run it
 // under tests/wayland/run-in-sway or run-in-gnome; the figures name the desktop), or with KWin
-// granting its own screenshot interface (under tests/wayland/run-in-kwin), one of each in turn:
+// granting its own screenshot interface (under tests/wayland/run-in-kwin), one of each in turn,
+// each from an idle desktop:
 // - from the click on Capture until every monitor's window has drawn the image, against one bare
 //   Screenshot call of the portal, from the call until its answer, or under KWin one bare
 //   CaptureScreen call per monitor, one after another, each until its pipe ends;
@@ -176,10 +177,18 @@ TShownTimes ClickToShown(TfrmColors &form)
     return times;
 }
 
+// Lets the desktop finish drawing what went before, so that each measured capture starts from an
+// idle desktop: one asked for while the compositor still shows the frames of the last waits for
+// them, which no user clicking Capture meets.
+void Settle()
+{
+    QTest::qWait(300);
+}
+
 void Freeze(TfrmColors &form)
 {
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
-    QTest::qWait(300); // the windows gone from the screen before the next screenshot
+    Settle(); // the windows gone from the screen before the next screenshot
 }
 
 struct TMagnifierTimes
@@ -237,6 +246,7 @@ int main(int argc, char **argv)
         bool given = false;
         const double call = Microseconds(
             [&] { given = kwin ? BareCaptureScreens() : !(file = BareScreenshot()).isEmpty(); });
+        Settle();
         const TShownTimes ours = ClickToShown(form);
         Freeze(form);
         if (!given || ours.Shown < 0) {
