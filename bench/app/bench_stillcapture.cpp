@@ -266,15 +266,14 @@ int main(int argc, char **argv)
                 Median(shown) / 1000,
                 kwin ? "CaptureScreen calls, one per monitor," : "Screenshot call",
                 Median(bare) / 1000, shown.size());
-    if (!kwin)
-        std::printf("of which from the click to the portal's answer %.1f ms, and from the answer "
-                    "to the image shown %.1f ms (medians)\n",
-                    Median(answered) / 1000, Median(Differences(shown, answered)) / 1000);
     if (kwin) {
         PrintRatio("KWin capture, click to image shown vs bare CaptureScreen call per output",
                    Median(shown) / 1000, Median(bare) / 1000, "ms", 1.3);
         PrintBound("KWin capture, click to image shown", Median(shown) / 1000, "ms", 400);
     } else {
+        std::printf("of which from the click to the portal's answer %.1f ms, and from the answer "
+                    "to the image shown %.1f ms (medians)\n",
+                    Median(answered) / 1000, Median(Differences(shown, answered)) / 1000);
         const QByteArray capture
             = QStringLiteral(
                   "Wayland capture on %1, click to image shown vs bare portal Screenshot call")
