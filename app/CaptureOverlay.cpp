@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr int MagnifierGap = 16; // logical pixels between the pointer and the magnifier
@@ -65,6 +66,13 @@ QRect TCaptureOverlay::MagnifierBox() const
     return QRect(QPoint(std::max(0, qRound(x)), std::max(0, qRound(y))), box);
 }
 
+void TCaptureOverlay::exposeEvent(QExposeEvent *event)
+{
+    QRasterWindow::exposeEvent(event);
+    if (isExposed() && !std::exchange(FShown, true) && OnShown)
+        RunGuarded(OnShown);
+}
+
 void TCaptureOverlay::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -84,6 +92,7 @@ void TCaptureOverlay::paintEvent(QPaintEvent *event)
 bool TCaptureOverlay::event(QEvent *event)
 {
     if (event->type() == QEvent::Enter) {
+        FPointerCame = true;
         if (!isActive())
             requestActivate();
         RunGuarded([&] { MoveTo(DeviceAt(static_cast<QEnterEvent *>(event)->position())); });

@@ -24,6 +24,11 @@ public:
     std::function<void(QRgb color)> OnPick;
     // Escape: nothing taken.
     std::function<void()> OnCancel;
+    // The window is on screen for the first time.
+    std::function<void()> OnShown;
+
+    // Whether the pointer has come onto the window.
+    bool PointerCame() const { return FPointerCame; }
 
     // In device pixels of this monitor.
     QPoint PickPoint() const { return FPick; }
@@ -31,6 +36,7 @@ public:
     void MoveTo(const QPoint &device);
 
 protected:
+    void exposeEvent(QExposeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -46,4 +52,6 @@ private:
     QImage FPicture;
     QPoint FPick;
     bool FPickShown = false;
+    bool FPointerCame = false;
+    bool FShown = false;
 };

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 // Under Wayland a client may read neither the screen nor the pointer: one still of the desktop,
 // shown full screen on every monitor to pick from. KWin gives each monitor's still itself to a
 // program its desktop file grants that; elsewhere, or when refused, the desktop portal gives one
@@ -70,10 +72,19 @@ void TfrmColors::ShowStills(const QList<QImage> &stills)
             clrpick->setColor(FromQColor(QColor(color)));
         };
         overlay->OnCancel = [this] { EndStill(); };
+        // The keys go to the main window's monitor at first, asked for once its window is up, so
+        // that the request cannot come after the pointer has taken them to another monitor's.
+        if (screen == this->screen()) {
+            overlay->OnShown = [this, overlay] {
+                if (std::none_of(FOverlays.begin(), FOverlays.end(),
+                                 [](const TCaptureOverlay *window) { return window->PointerCame(); }))
+                    overlay->requestActivate();
+            };
+        }
         FOverlays.push_back(overlay);
-        overlay->showFullScreen();
-        if (screen == this->screen()) // the keys go to the main window's monitor at first
-            overlay->requestActivate();
+        // Not showFullScreen, which would ask for the keys for every one of the windows.
+        overlay->setWindowStates(Qt::WindowFullScreen);
+        overlay->setVisible(true);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "MonitorFill.h"
 #include "ScreenshotFile.h"
 
+#include <QCursor>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusInterface>
@@ -517,6 +518,7 @@ private slots:
     void init();
     void fallbackAndErrors_data();
     void fallbackAndErrors();
+    void keysStayWithThePointer();
     void kwinFirst();
     void kwinFailureFallsBackToPortal_data();
     void kwinFailureFallsBackToPortal();
@@ -648,6 +650,59 @@ public:
     TStandInKWin *Interface;
     bool Registered = false;
 };
+
+// Sends the pointer into the capture window of one monitor as the window is shown, before the
+// system has mapped any of them: as when the pointer is there when they appear.
+class TEnterOnShow : public QObject
+{
+public:
+    QScreen *Screen = nullptr;
+    QPointF At; // logical, in the window
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *overlay = dynamic_cast<TCaptureOverlay *>(watched);
+        if (event->type() == QEvent::Show && overlay && overlay->screen() == Screen) {
+            QEnterEvent enter(At, At, overlay->mapToGlobal(At));
+            QCoreApplication::sendEvent(overlay, &enter);
+        }
+        return false;
+    }
+};
+
+// The pointer already on another monitor's window when the main window's monitor's one appears:
+// the keys stay with the pointer, however late the system maps the main window's monitor's one.
+void TestStillCaptureStandIn::keysStayWithThePointer()
+{
+    const int last = int(QGuiApplication::screens().size()) - 1;
+    if (last == 0)
+        QSKIP("needs a second monitor");
+    const QRect first = QGuiApplication::screens().front()->geometry();
+    const QPoint nowhere(first.left(), first.bottom() + 1); // on the X screen, on no monitor
+    if (QGuiApplication::screenAt(nowhere))
+        QSKIP("needs a place on no monitor, for the real pointer");
+    FormFixture fixture;
+    QVERIFY(Show(fixture));
+    TfrmColors &form = *fixture.Form;
+    QCursor::setPos(nowhere);
+    const QPoint device(200, 150);
+    TEnterOnShow enter;
+    enter.Screen = QGuiApplication::screens().at(last);
+    enter.At = QPointF(device) / enter.Screen->devicePixelRatio();
+    qApp->installEventFilter(&enter);
+
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
+    qApp->removeEventFilter(&enter);
+    QTest::qWait(500); // every request for the keys carried out
+    QVERIFY(QGuiApplication::focusWindow());
+    QCOMPARE(QGuiApplication::focusWindow()->screen(), enter.Screen);
+    QVERIFY(Input.Type({Right, Return}));
+    QTRY_COMPARE(form.btnCc->text(),
+                 QColor(DeviceColor(last, device + QPoint(1, 0))).name().toUpper());
+    QVERIFY(fixture.Errors.isEmpty());
+}
 
 // Where KWin grants its interface the portal is not asked: each monitor's still comes from KWin,
 // without the pointer, and a click takes the pixel exactly.
