@@ -3,6 +3,7 @@
 #include "BannerPicture.h"
 #include "CaptureOverlay.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QWindow>
 
@@ -24,7 +25,8 @@ QFont LayoutFont()
 
 TfrmColors::TfrmColors(QWidget *parent)
     : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)),
-      CaptureKWin(new TKWinScreenShot(this)), CapturePortal(new TPortal(this))
+      CaptureKWin(new TKWinScreenShot(this)), CapturePortal(new TPortal(this)),
+      actContrast(new QAction(this))
 {
     frmColors = this;
     setFont(LayoutFont());
@@ -42,6 +44,9 @@ TfrmColors::TfrmColors(QWidget *parent)
     t->setTimerType(Qt::PreciseTimer);
     t->setInterval(12);
     tcap->setInterval(250);
+    actContrast->setText(QStringLiteral("Check contrast\u2026"));
+    actContrast->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    addAction(actContrast);
 
     // Handlers are attached only now that every setting of the layout is in place, so none of
     // them runs while the window is built.

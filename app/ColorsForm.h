@@ -12,12 +12,15 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class QAction;
 class QColorDialog;
 class QPainter;
 class QFileDialog;
 class TCaptureOverlay;
+class TContrastWindow;
 
 // The current color, shared by every handler of the window. It may leave 0..255 for a while when
 // an editor is typed or pasted into; the refresh brings it back.
@@ -96,6 +99,13 @@ public:
     // The windows of the capture over a still image, one per monitor, while they are shown.
     const std::vector<TCaptureOverlay *> &StillCaptureWindows() const { return FOverlays; }
 
+    // Contrast: the window opens from the swatch's menu, a list row's menu and its shortcut.
+    QAction *actContrast;
+    void actContrastExecute(QObject *Sender);
+    void clrContextPopup(QObject *Sender, const QPoint &MousePos);
+    void colorlistContextPopup(QObject *Sender, const QPoint &MousePos);
+    TContrastWindow *ContrastWindow() const { return Contrast; }
+
     // Banner
     void tTimer2(QObject *Sender);
     void pPaint(QObject *Sender, QPainter &Canvas);
@@ -138,6 +148,11 @@ private:
     void ShowStills(const QList<QImage> &stills);
     void PickWithDesktop(const QString &screenshotFailure);
     void EndStill();
+
+    // Opens the contrast window, text following the current color, on the background given or
+    // the one it had.
+    void OpenContrast(const std::optional<TColorChannels> &background);
+    TContrastWindow *Contrast = nullptr;
 
     // The banner's timer, stopped while nobody can see the window, runs again once it is seen.
     void BannerFollowExposure(bool exposed);

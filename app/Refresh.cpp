@@ -1,6 +1,7 @@
 #include "ColorsForm.h"
 
 #include "ActiveControl.h"
+#include "ContrastWindow.h"
 
 TChannel CurRed = 0;
 TChannel CurGreen = 0;
@@ -55,6 +56,8 @@ void TfrmColors::UpdateColor()
     btnWebc->setText(
         Text(ColorCode(SafeChannel(CurRed), SafeChannel(CurGreen), SafeChannel(CurBlue))));
     btnweq->setText(Text(QuotedCode(btnWebc->text().toStdString())));
+    if (Contrast)
+        Contrast->setCurrentColor({CurRed, CurGreen, CurBlue});
 }
 
 void TfrmColors::clrpickChange(QObject *)

@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 
 namespace {
@@ -65,6 +66,12 @@ void TfrmColors::Wire()
     Bind(this, tcap, &QTimer::timeout, &TfrmColors::tcapTimer);
     imcap->OnMouseDown = Handler(this, &TfrmColors::imcapMouseDown2);
     imcap->OnMouseMove = Handler(this, &TfrmColors::imcapMouseMove2);
+
+    Bind(this, actContrast, &QAction::triggered, &TfrmColors::actContrastExecute);
+    clr->setContextMenuPolicy(Qt::CustomContextMenu);
+    Bind(this, clr, &QWidget::customContextMenuRequested, &TfrmColors::clrContextPopup);
+    colorlist->setContextMenuPolicy(Qt::CustomContextMenu);
+    Bind(this, colorlist, &QWidget::customContextMenuRequested, &TfrmColors::colorlistContextPopup);
 
     Bind(this, t, &QTimer::timeout, &TfrmColors::tTimer2);
     p->OnPaint = Handler(this, &TfrmColors::pPaint);

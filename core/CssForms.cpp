@@ -86,8 +86,7 @@ std::string CssHsl(const TColorChannels &color)
 
 std::string CssOklch(const TColorChannels &color)
 {
-    const TTriple lch = OklabToOklch(
-        XyzToOklab(SrgbToXyz({color.Red / 255.0, color.Green / 255.0, color.Blue / 255.0})));
+    const TTriple lch = OklabToOklch(Oklab(color));
     std::string hue = "none";
     std::string chroma = "0";
     if (!IsGray(color)) {

@@ -1,5 +1,6 @@
 #include "Oklab.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,11 +14,6 @@ TTriple Multiply(const TMatrix &matrix, const TTriple &vector)
         for (std::size_t column = 0; column < 3; ++column)
             product[row] += matrix[row][column] * vector[column];
     return product;
-}
-
-double LinearLight(double component)
-{
-    return component <= 0.04045 ? component / 12.92 : std::pow((component + 0.055) / 1.055, 2.4);
 }
 
 // Linear sRGB to XYZ in the exact rational form the CSS color module gives.
@@ -40,7 +36,52 @@ constexpr TMatrix LmsRootsToLab {{
     {1.9779985324311684, -2.4285922420485799, 0.4505937096174110},
     {0.0259040424655478, 0.7827717124575296, -0.8086757549230774},
 }};
+constexpr TMatrix Inverse(const TMatrix &m)
+{
+    const double determinant = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1])
+        - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
+        + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    TMatrix inverse {};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            // The cofactor of the transposed position, by cyclic indices.
+            const std::size_t r1 = (column + 1) % 3, r2 = (column + 2) % 3;
+            const std::size_t c1 = (row + 1) % 3, c2 = (row + 2) % 3;
+            inverse[row][column] = (m[r1][c1] * m[r2][c2] - m[r1][c2] * m[r2][c1]) / determinant;
+        }
+    }
+    return inverse;
+}
+
+constexpr TMatrix Product(const TMatrix &left, const TMatrix &right)
+{
+    TMatrix product {};
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t column = 0; column < 3; ++column)
+            for (std::size_t k = 0; k < 3; ++k)
+                product[row][column] += left[row][k] * right[k][column];
+    return product;
+}
+
+constexpr TMatrix LabToLmsRoots = Inverse(LmsRootsToLab);
+constexpr TMatrix LmsToLinearSrgb = Product(Inverse(LinearSrgbToXyz), Inverse(XyzToLms));
 } // namespace
+
+double LinearLight(double component)
+{
+    return component <= 0.04045 ? component / 12.92 : std::pow((component + 0.055) / 1.055, 2.4);
+}
+
+double LinearLightOfLevel(TChannel level)
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> made {};
+        for (std::size_t index = 0; index < made.size(); ++index)
+            made[index] = LinearLight(index / 255.0);
+        return made;
+    }();
+    return table[static_cast<std::size_t>(level)];
+}
 
 TTriple SrgbToXyz(const TTriple &srgb)
 {
@@ -52,6 +93,82 @@ TTriple XyzToOklab(const TTriple &xyz)
 {
     const TTriple lms = Multiply(XyzToLms, xyz);
     return Multiply(LmsRootsToLab, {std::cbrt(lms[0]), std::cbrt(lms[1]), std::cbrt(lms[2])});
+}
+
+TTriple Oklab(const TColorChannels &color)
+{
+    return XyzToOklab(Multiply(LinearSrgbToXyz,
+                               {LinearLightOfLevel(color.Red), LinearLightOfLevel(color.Green),
+                                LinearLightOfLevel(color.Blue)}));
+}
+
+// The cube roots of the cone responses are the lightness plus the chroma times K, one K per cone:
+// their cubes, mixed by the rows of LmsToLinearSrgb (whose sums are 1), expand into the cubic.
+TOklabHue::TOklabHue(double unitA, double unitB)
+{
+    const TTriple k = Multiply(LabToLmsRoots, {0, unitA, unitB});
+    for (std::size_t component = 0; component < 3; ++component) {
+        for (std::size_t cone = 0; cone < 3; ++cone) {
+            const double weight = LmsToLinearSrgb[component][cone];
+            P[component] += weight * k[cone];
+            Q[component] += weight * k[cone] * k[cone];
+            R[component] += weight * k[cone] * k[cone] * k[cone];
+        }
+    }
+}
+
+TTriple TOklabHue::LinearSrgb(double lightness, double chroma) const
+{
+    const double l2 = lightness * lightness;
+    TTriple linear;
+    for (std::size_t component = 0; component < 3; ++component)
+        linear[component] = l2 * lightness
+            + chroma * (3 * l2 * P[component]
+                        + chroma * (3 * lightness * Q[component] + chroma * R[component]));
+    return linear;
+}
+
+double TOklabHue::ChromaInSrgb(double lightness, double chroma) const
+{
+    // How far the color is outside sRGB, by its worst component: negative inside. Rounding in
+    // the matrices leaves the edges of sRGB a little blurred, hence the slack.
+    const auto outside = [&](double c) {
+        constexpr double Slack = 1e-12;
+        const TTriple linear = LinearSrgb(lightness, c);
+        double worst = -1;
+        for (double component : linear)
+            worst = std::max({worst, component - 1, -component});
+        return worst - Slack;
+    };
+    double high = chroma;
+    double highOutside = outside(high);
+    if (highOutside <= 0)
+        return chroma;
+    // Regula falsi, Illinois variant: the gray at chroma 0 is inside, so the edge is bracketed;
+    // a few steps reach it where halving would take twenty.
+    double low = 0;
+    double lowOutside = outside(low);
+    int side = 0;
+    while (high - low > 1e-9) {
+        const double c = (low * highOutside - high * lowOutside) / (highOutside - lowOutside);
+        const double cOutside = outside(c);
+        if (cOutside > 0) {
+            high = c;
+            highOutside = cOutside;
+            if (side == -1)
+                lowOutside /= 2;
+            side = -1;
+        } else {
+            low = c;
+            lowOutside = cOutside;
+            if (side == 1)
+                highOutside /= 2;
+            side = 1;
+            if (cOutside > -1e-12)
+                break;
+        }
+    }
+    return low;
 }
 
 TTriple OklabToOklch(const TTriple &lab)

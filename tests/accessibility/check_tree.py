@@ -4,6 +4,7 @@ the same interface and checks the color that results, on the copy buttons.
 
 Usage: check_tree.py <address the banner opens> <file the stand-in opener writes>
 """
+import subprocess
 import sys
 import time
 
@@ -238,6 +239,61 @@ act(banner, "Press")
 opened = wait_until(lambda: open(sys.argv[2]).read() if __import__("os").path.exists(sys.argv[2])
                     else "", 10)
 check(opened == sys.argv[1] + "\n", f"Press on the banner opens {sys.argv[1]}")
+
+# --- The contrast window, opened by its shortcut as a keyboard user does ------------------------
+for channel in ("Red", "Green", "Blue"):
+    control(f"{channel} decimal").queryValue().currentValue = 0x76
+color_is("#767676", "#666666", "Setting the decimals to 118")
+# Without the server's key repeat: a key held down for a moment while the machine is busy would
+# reach the new window as typed text.
+subprocess.run(["xset", "r", "off"], check=False)
+subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "^huevane$", "windowfocus", "--sync",
+                "key", "ctrl+shift+c"], check=False)
+
+
+def contrast_window():
+    for index in range(app.childCount):
+        child = app.getChildAtIndex(index)
+        if child is not None and child.name == "Contrast" and showing(child):
+            return child
+    return None
+
+
+contrast = wait_until(contrast_window, 10)
+check(contrast is not None, 'Ctrl+Shift+C opens the window "Contrast"')
+if contrast is None:
+    sys.exit("FAIL no contrast window")
+
+
+def readout(name):
+    """What a screen reader reads for the readout of that name: its description."""
+    found = [n for n in walk(contrast) if n.name == name and n.description]
+    return found[0].description if found else None
+
+
+check(wait_until(lambda: readout("Contrast ratio") == "4.54:1", 5),
+      f'"Contrast ratio" reads 4.54:1 (it reads {readout("Contrast ratio")})')
+check(readout("APCA lightness contrast") == "Lc 71.6", "the APCA readout reads Lc 71.6")
+check([readout(level) for level in ("AA normal text", "AAA normal text", "AA large text",
+                                     "AAA large text", "Non-text")]
+      == ["Pass", "Fail", "Pass", "Pass", "Pass"], "the five verdicts for #767676 on white")
+heard.clear()
+for channel in ("Red", "Green", "Blue"):
+    control(f"{channel} decimal").queryValue().currentValue = 0x77
+color_is("#777777", "#666666", "Setting the decimals to 119")
+check(wait_until(lambda: readout("AA normal text") == "Fail", 5),
+      f'AA normal text fails for #777777 on white (it reads {readout("AA normal text")}, '
+      f'the ratio {readout("Contrast ratio")})')
+check(was_heard("object:property-change:accessible-description", "AA normal text"),
+      "the new verdict was announced")
+use = [n for n in walk(contrast) if n.name == "Use #767676 as text color" and showing(n)]
+check(len(use) == 2 and "Press" in actions(use[0]),
+      'the buttons "Use #767676 as text color" of AA normal and AAA large text '
+      f'(buttons: {[n.name for n in walk(contrast) if n.getRoleName() == "push button"]})')
+if use:
+    act(use[0], "Press")
+    color_is("#767676", "#666666", "Press on the suggestion's Use")
+    check(wait_until(lambda: readout("AA normal text") == "Pass", 5), "AA normal text passes again")
 
 pyatspi.Registry.deregisterEventListener(hear, *listened)
 if failures:

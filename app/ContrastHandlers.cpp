@@ -1,0 +1,74 @@
+#include "ColorsForm.h"
+
+#include "ColorListText.h"
+#include "ContrastWindow.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+TColorChannels Current()
+{
+    return {CurRed, CurGreen, CurBlue};
+}
+} // namespace
+
+// The window is made when it is first asked for, and kept, hidden, when closed.
+void TfrmColors::OpenContrast(const std::optional<TColorChannels> &background)
+{
+    if (!Contrast) {
+        Contrast = new TContrastWindow(this);
+        Contrast->OnUseAsCurrent = [this](const TColorChannels &color) {
+            clrpick->setColor(RGB(color.Red, color.Green, color.Blue));
+        };
+        // Beside the main window, where the desktop lets a program place its windows.
+        Contrast->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    Contrast->setCurrentColor(Current());
+    Contrast->FollowWithText(background);
+    Contrast->show();
+    Contrast->raise();
+    Contrast->activateWindow();
+}
+
+void TfrmColors::actContrastExecute(QObject *)
+{
+    OpenContrast(std::nullopt);
+}
+
+void TfrmColors::clrContextPopup(QObject *, const QPoint &MousePos)
+{
+    QMenu menu(clr);
+    menu.addAction(actContrast);
+    menu.exec(clr->mapToGlobal(MousePos));
+}
+
+// The row under the pointer, or for the keyboard's menu key the focused row; the menu leaves the
+// current color and the list's selection as they are.
+void TfrmColors::colorlistContextPopup(QObject *, const QPoint &MousePos)
+{
+    const QModelIndex under = colorlist->indexAt(MousePos);
+    const int row = under.isValid() ? under.row() : colorlist->ItemIndex();
+    if (row < 0)
+        return;
+    const std::optional<TColor> color = ItemColor(colorlist->Item(row));
+    QMenu menu(colorlist);
+    QAction *check = menu.addAction(QStringLiteral("Check contrast\u2026"));
+    QAction *asText = nullptr;
+    if (Contrast && Contrast->isVisible()) {
+        menu.addAction(QStringLiteral("Use as background"));
+        asText = menu.addAction(QStringLiteral("Use as text"));
+    }
+    for (QAction *action : menu.actions())
+        action->setEnabled(color.has_value());
+    const QAction *chosen = menu.exec(colorlist->viewport()->mapToGlobal(MousePos));
+    if (!chosen || !color)
+        return;
+    const TColorChannels channels = SplitRGB(*color);
+    if (chosen == check)
+        OpenContrast(channels);
+    else
+        Contrast->setSideColor(chosen == asText ? TContrastWindow::Text
+                                                : TContrastWindow::Background,
+                               channels);
+}

@@ -1,0 +1,321 @@
+#include "ContrastWindow.h"
+
+#include "ContrastSample.h"
+#include "ErrorReport.h"
+#include "Panel.h"
+#include "Triplet.h"
+
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace {
+QString Code(const TColorChannels &color)
+{
+    return QString::fromStdString(ColorCode(color.Red, color.Green, color.Blue));
+}
+
+TColor Packed(const TColorChannels &color)
+{
+    return RGB(color.Red, color.Green, color.Blue);
+}
+
+// What screen readers read after a control's name; they hear each change.
+void Describe(QWidget *control, const QString &description)
+{
+    if (control->accessibleDescription() == description)
+        return;
+    control->setAccessibleDescription(description);
+    QAccessibleEvent described(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
+// A readout shows its text, and describes itself by it under its own name.
+void Show(QLabel *readout, const QString &text)
+{
+    readout->setText(text);
+    Describe(readout, text);
+}
+
+QLabel *Readout(const QString &name)
+{
+    auto *readout = new QLabel;
+    readout->setAccessibleName(name);
+    readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return readout;
+}
+
+// A control that may hide keeps its room, so that nothing else in the window moves.
+template<typename Control> Control *KeepingRoom(Control *control)
+{
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+    return control;
+}
+
+TPanel *Swatch(const QString &name)
+{
+    auto *swatch = KeepingRoom(new TPanel);
+    swatch->setAccessibleName(name);
+    swatch->setFixedSize(20, 20);
+    return swatch;
+}
+
+// Connects a Qt signal to a handler of this window; errors are reported where Qt calls in.
+template<typename Sender, typename Signal>
+void Connect(QObject *context, Sender *sender, Signal signal, const std::function<void()> &handler)
+{
+    QObject::connect(sender, signal, context, [handler] { RunGuarded(handler); });
+}
+} // namespace
+
+TContrastWindow::TContrastWindow(QWidget *owner)
+    : QWidget(owner, Qt::Tool), FSample(new TContrastSample), FRatio(Readout("Contrast ratio")),
+      FApca(Readout("APCA lightness contrast"))
+{
+    setWindowTitle(QStringLiteral("Contrast"));
+    FSides[Text].Color = {0, 0, 0};
+    FSides[Background].Color = {255, 255, 255};
+
+    auto *grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    AddSideRow(Text, QStringLiteral("&Text:"), 0);
+    AddSideRow(Background, QStringLiteral("&Background:"), 1);
+    auto *swap = new QPushButton(QStringLiteral("S&wap"));
+    grid->addWidget(swap, 0, 4, 2, 1);
+    Connect(this, swap, &QPushButton::clicked, [this] { Swap(); });
+
+    FSample->setAccessibleName(QStringLiteral("Sample"));
+    FSample->setAccessibleDescription(
+        QStringLiteral("Normal, large and large bold text and a focus ring, in the text color "
+                       "on the background color"));
+    grid->addWidget(FSample, 2, 0, 1, 5);
+
+    grid->addWidget(new QLabel(QStringLiteral("Contrast ratio:")), 3, 0);
+    grid->addWidget(FRatio, 3, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("APCA:")), 4, 0);
+    grid->addWidget(FApca, 4, 1, 1, 2);
+    for (std::size_t index = 0; index < FLevels.size(); ++index)
+        AddLevelRow(index, 5 + int(index));
+
+    auto *suggestions = new QHBoxLayout;
+    suggestions->addWidget(new QLabel(QStringLiteral("Suggest a color for:")));
+    auto *sides = new QButtonGroup(this);
+    for (TSide side : {Text, Background}) {
+        auto *choice = new QRadioButton(side == Text ? QStringLiteral("Te&xt")
+                                                     : QStringLiteral("Bac&kground"));
+        FSides[side].SuggestFor = choice;
+        sides->addButton(choice);
+        suggestions->addWidget(choice);
+        Connect(this, choice, &QRadioButton::toggled, [this] { ScheduleRefresh(); });
+    }
+    FSides[Text].SuggestFor->setChecked(true);
+    suggestions->addStretch();
+    grid->addLayout(suggestions, 5 + int(FLevels.size()), 0, 1, 5);
+
+    auto *buttons = new QHBoxLayout;
+    auto *copy = new QPushButton(QStringLiteral("&Copy"));
+    copy->setToolTip(QStringLiteral("Copy the figures as one line of text"));
+    Connect(this, copy, &QPushButton::clicked,
+            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(Report())); });
+    auto *close = new QPushButton(QStringLiteral("Close"));
+    Connect(this, close, &QPushButton::clicked, [this] { hide(); });
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    Connect(this, escape, &QShortcut::activated, [this] { hide(); });
+    buttons->addStretch();
+    buttons->addWidget(copy);
+    buttons->addWidget(close);
+    grid->addLayout(buttons, 6 + int(FLevels.size()), 0, 1, 5);
+
+    FRefresh.setSingleShot(true);
+    FRefresh.setInterval(0);
+    Connect(this, &FRefresh, &QTimer::timeout, [this] { Refresh(); });
+}
+
+void TContrastWindow::AddSideRow(TSide side, const QString &caption, int row)
+{
+    auto *grid = static_cast<QGridLayout *>(layout());
+    TSideRow &line = FSides[side];
+    const QString name = side == Text ? QStringLiteral("Text color")
+                                      : QStringLiteral("Background color");
+    auto *label = new QLabel(caption);
+    line.Swatch = Swatch(name);
+    line.Code = new QLineEdit;
+    line.Code->setAccessibleName(name + QStringLiteral(" code"));
+    line.Code->setMaxLength(16);
+    line.Code->setFixedWidth(line.Code->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDDD"))
+                             + 12);
+    label->setBuddy(line.Code);
+    line.Follows = KeepingRoom(new QLabel(QStringLiteral("follows the current color")));
+    grid->addWidget(label, row, 0);
+    grid->addWidget(line.Swatch, row, 1);
+    grid->addWidget(line.Code, row, 2);
+    grid->addWidget(line.Follows, row, 3);
+    Connect(this, line.Code, &QLineEdit::textChanged, [this, side] { TakeTypedCode(side); });
+    // Once the user is done with the box, it shows the side's code again.
+    Connect(this, line.Code, &QLineEdit::editingFinished,
+            [this, side] { FSides[side].Code->setText(Code(FSides[side].Color)); });
+}
+
+void TContrastWindow::AddLevelRow(std::size_t index, int row)
+{
+    auto *grid = static_cast<QGridLayout *>(layout());
+    const QString name = QString::fromUtf8(WcagLevels[index].Name);
+    TLevelRow &level = FLevels[index];
+    auto *caption = new QLabel(name + QStringLiteral(":"));
+    caption->setToolTip(QStringLiteral("At least %1:1")
+                            .arg(WcagLevels[index].MinimumHundredths / 100.0));
+    level.Verdict = Readout(name);
+    level.Swatch = Swatch(QStringLiteral("Nearest passing color for ") + name);
+    level.Code = KeepingRoom(Readout(QStringLiteral("Nearest passing color code for ") + name));
+    level.Use = KeepingRoom(new QPushButton(QStringLiteral("Use")));
+    auto *suggestion = new QHBoxLayout;
+    suggestion->addWidget(level.Swatch);
+    suggestion->addWidget(level.Code);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(level.Verdict, row, 1);
+    grid->addLayout(suggestion, row, 2, 1, 2);
+    grid->addWidget(level.Use, row, 4);
+    Connect(this, level.Use, &QPushButton::clicked, [this, index] { UseSuggestion(index); });
+}
+
+void TContrastWindow::setCurrentColor(const TColorChannels &color)
+{
+    TColorChannels &following = FSides[FFollowing].Color;
+    if (following == color)
+        return;
+    following = color;
+    ScheduleRefresh();
+}
+
+void TContrastWindow::setSideColor(TSide side, const TColorChannels &color)
+{
+    if (side == FFollowing) {
+        if (OnUseAsCurrent)
+            OnUseAsCurrent(color);
+        return;
+    }
+    if (FSides[side].Color == color)
+        return;
+    FSides[side].Color = color;
+    ScheduleRefresh();
+}
+
+void TContrastWindow::Swap()
+{
+    std::swap(FSides[Text].Color, FSides[Background].Color);
+    FFollowing = FFollowing == Text ? Background : Text;
+    ScheduleRefresh();
+}
+
+void TContrastWindow::FollowWithText(const std::optional<TColorChannels> &background)
+{
+    if (FFollowing != Text)
+        Swap();
+    if (background)
+        setSideColor(Background, *background);
+}
+
+std::string TContrastWindow::Report() const
+{
+    return ContrastReport(FSides[Text].Color, FSides[Background].Color);
+}
+
+// What the triplet box reads takes effect as it is typed; the box is rewritten only once the
+// user leaves it.
+void TContrastWindow::TakeTypedCode(TSide side)
+{
+    const QString text = FSides[side].Code->text();
+    if (text.isEmpty())
+        return;
+    if (const auto color = ReadTriplet(text.toStdU16String(), FSides[side].Color.Red))
+        setSideColor(side, *color);
+}
+
+void TContrastWindow::UseSuggestion(std::size_t index)
+{
+    if (const auto suggested = FLevels[index].Suggested)
+        setSideColor(SuggestedSide(), *suggested);
+}
+
+TContrastWindow::TSide TContrastWindow::SuggestedSide() const
+{
+    return FSides[Background].SuggestFor->isChecked() ? Background : Text;
+}
+
+void TContrastWindow::ScheduleRefresh()
+{
+    if (isVisible() && !FRefresh.isActive())
+        FRefresh.start();
+}
+
+void TContrastWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Refresh();
+}
+
+void TContrastWindow::Refresh()
+{
+    FRefresh.stop();
+    RefreshSides();
+    const TColorChannels &text = FSides[Text].Color;
+    const TColorChannels &background = FSides[Background].Color;
+    FSample->setColors(text, background);
+    const int hundredths = ContrastHundredths(ContrastRatio(text, background));
+    Show(FRatio, QString::fromStdString(ContrastRatioText(hundredths)));
+    Show(FApca, QString::fromStdString(ApcaText(ApcaContrast(text, background))));
+    RefreshLevels(hundredths);
+}
+
+void TContrastWindow::RefreshSides()
+{
+    for (TSide side : {Text, Background}) {
+        TSideRow &line = FSides[side];
+        line.Swatch->setColor(Packed(line.Color));
+        // A box the user has typed in keeps what was typed until it is left.
+        if (!line.Code->isModified() && line.Code->text() != Code(line.Color))
+            line.Code->setText(Code(line.Color));
+        line.Follows->setVisible(side == FFollowing);
+        Describe(line.Code, side == FFollowing ? line.Follows->text() : QString());
+    }
+}
+
+void TContrastWindow::RefreshLevels(int hundredths)
+{
+    const TSide changing = SuggestedSide();
+    const TColorChannels &other = FSides[changing == Text ? Background : Text].Color;
+    for (std::size_t index = 0; index < FLevels.size(); ++index) {
+        TLevelRow &level = FLevels[index];
+        const bool passes = hundredths >= WcagLevels[index].MinimumHundredths;
+        Show(level.Verdict, passes ? QStringLiteral("Pass") : QStringLiteral("Fail"));
+        level.Suggested.reset();
+        if (!passes) {
+            if (!FLine || !(FLine->Color() == FSides[changing].Color))
+                FLine.emplace(FSides[changing].Color);
+            level.Suggested = FLine->NearestPassing(other, WcagLevels[index].MinimumHundredths);
+        }
+        level.Swatch->setVisible(level.Suggested.has_value());
+        level.Use->setVisible(level.Suggested.has_value());
+        level.Code->setVisible(!passes);
+        if (level.Suggested) {
+            level.Swatch->setColor(Packed(*level.Suggested));
+            Show(level.Code, Code(*level.Suggested));
+            level.Use->setAccessibleName(QStringLiteral("Use ") + Code(*level.Suggested)
+                                         + (changing == Text ? QStringLiteral(" as text color")
+                                                             : QStringLiteral(" as background")));
+        } else if (!passes) {
+            Show(level.Code, QStringLiteral("none of this hue"));
+        }
+    }
+}
