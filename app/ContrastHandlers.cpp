@@ -1,5 +1,6 @@
 #include "ColorsForm.h"
 
+#include "ActiveControl.h"
 #include "ColorListText.h"
 #include "ContrastWindow.h"
 
@@ -18,7 +19,10 @@ void TfrmColors::OpenContrast(const std::optional<TColorChannels> &background)
 {
     if (!Contrast) {
         Contrast = new TContrastWindow(this);
+        // The user works in the other window: no editor here keeps an old value, as after a
+        // press on the picker.
         Contrast->OnUseAsCurrent = [this](const TColorChannels &color) {
+            ClearActiveControl(this);
             clrpick->setColor(RGB(color.Red, color.Green, color.Blue));
         };
         // Beside the main window, where the desktop lets a program place its windows.

@@ -118,6 +118,7 @@ void TestContrastWindow::fromTheSwatchTextFollowsTheCurrentColor()
     QCOMPARE(Read(contrast, "Nearest passing color code for AA normal text"),
              QStringLiteral("#767676"));
 
+    Fixture->Focus(Form->dg); // an editor of the main window that had the focus follows too
     Press(contrast, "Use #767676 as text color");
     const QString code = QStringLiteral("#767676");
     QTRY_COMPARE(Current(), (TColorChannels {0x76, 0x76, 0x76}));
