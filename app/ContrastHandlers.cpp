@@ -6,11 +6,28 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 TColorChannels Current()
 {
     return {CurRed, CurGreen, CurBlue};
+}
+
+// Right of the main window, or left of it where the screen ends, and never off the screen; where
+// the desktop lets a program place its windows.
+QPoint BesideOf(const QRect &main, const QSize &size, const QRect &screen)
+{
+    constexpr int Gap = 8;
+    int x = main.right() + 1 + Gap;
+    if (x + size.width() > screen.right() + 1)
+        x = main.left() - Gap - size.width();
+    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
+    const int y = std::clamp(main.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    return {x, y};
 }
 } // namespace
 
@@ -25,8 +42,8 @@ void TfrmColors::OpenContrast(const std::optional<TColorChannels> &background)
             ClearActiveControl(this);
             clrpick->setColor(RGB(color.Red, color.Green, color.Blue));
         };
-        // Beside the main window, where the desktop lets a program place its windows.
-        Contrast->move(frameGeometry().topRight() + QPoint(8, 0));
+        Contrast->move(
+            BesideOf(frameGeometry(), Contrast->sizeHint(), screen()->availableGeometry()));
     }
     Contrast->setCurrentColor(Current());
     Contrast->FollowWithText(background);

@@ -52,10 +52,12 @@ void TContrastSample::resizeEvent(QResizeEvent *event)
 void TContrastSample::Draw()
 {
     const qreal ratio = devicePixelRatioF();
-    FPicture = QImage(size() * ratio, QImage::Format_RGB32);
-    FPicture.setDevicePixelRatio(ratio);
-    FPicture.setDotsPerMeterX(DotsPerMeterAt96Dpi);
-    FPicture.setDotsPerMeterY(DotsPerMeterAt96Dpi);
+    if (FPicture.size() != size() * ratio || FPicture.devicePixelRatio() != ratio) {
+        FPicture = QImage(size() * ratio, QImage::Format_RGB32);
+        FPicture.setDevicePixelRatio(ratio);
+        FPicture.setDotsPerMeterX(DotsPerMeterAt96Dpi);
+        FPicture.setDotsPerMeterY(DotsPerMeterAt96Dpi);
+    }
     const QColor text = Shown(FText);
     FPicture.fill(Shown(FBackground));
 
@@ -87,5 +89,8 @@ void TContrastSample::Draw()
 
 void TContrastSample::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawImage(0, 0, FPicture);
+    // Moved to a monitor of another scale: drawn again for it, shown scaled until then.
+    if (FPicture.devicePixelRatio() != devicePixelRatioF())
+        QMetaObject::invokeMethod(this, &TContrastSample::Draw, Qt::QueuedConnection);
+    QPainter(this).drawImage(rect(), FPicture);
 }

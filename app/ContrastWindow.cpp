@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -138,7 +139,7 @@ TContrastWindow::TContrastWindow(QWidget *owner)
     grid->addLayout(buttons, 6 + int(FLevels.size()), 0, 1, 5);
 
     FRefresh.setSingleShot(true);
-    FRefresh.setInterval(0);
+    FRefresh.setTimerType(Qt::PreciseTimer);
     Connect(this, &FRefresh, &QTimer::timeout, [this] { Refresh(); });
 }
 
@@ -255,8 +256,12 @@ TContrastWindow::TSide TContrastWindow::SuggestedSide() const
 
 void TContrastWindow::ScheduleRefresh()
 {
-    if (isVisible() && !FRefresh.isActive())
-        FRefresh.start();
+    if (!isVisible() || FRefresh.isActive())
+        return;
+    // At once after a pause; while the color keeps changing, as the drag on the bars makes it,
+    // once a frame of the screen, which is all that can be seen of it.
+    const int frame = int(1000 / std::max(screen()->refreshRate(), qreal(1)));
+    FRefresh.start(std::max(0, frame - int(FSinceRefresh.elapsed())));
 }
 
 void TContrastWindow::showEvent(QShowEvent *event)
@@ -268,6 +273,7 @@ void TContrastWindow::showEvent(QShowEvent *event)
 void TContrastWindow::Refresh()
 {
     FRefresh.stop();
+    FSinceRefresh.start();
     RefreshSides();
     const TColorChannels &text = FSides[Text].Color;
     const TColorChannels &background = FSides[Background].Color;

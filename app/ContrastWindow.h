@@ -2,6 +2,7 @@
 
 #include "Contrast.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -91,4 +92,5 @@ private:
     // The line of the color suggestions are made for, kept while that color stays.
     std::optional<TLightnessLine> FLine;
     QTimer FRefresh;
+    QElapsedTimer FSinceRefresh;
 };

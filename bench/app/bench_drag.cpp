@@ -5,6 +5,7 @@
 // inside its setter, while the window leaves its painting to the event loop.
 #include "../Figures.h"
 #include "ColorsForm.h"
+#include "ContrastWindow.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -12,6 +13,7 @@
 #include <QtTest/QTest>
 
 #include <cstdio>
+#include <numeric>
 
 namespace {
 constexpr int Green = 100;
@@ -78,6 +80,27 @@ int main(int argc, char **argv)
     Measure(form, dialog, [] {}); // warm-up: caches, fonts, first-time allocations
     const TStepTimes alone = Measure(form, dialog, [] {});
     const TStepTimes painted = Measure(form, dialog, [] { QApplication::processEvents(); });
+
+    // The same drag, until repainted, with the contrast window open and following the color, in
+    // blocks taken in turn with it closed.
+    form.actContrast->trigger();
+    TContrastWindow *contrast = form.ContrastWindow();
+    std::vector<double> withContrast;
+    std::vector<double> withoutContrast;
+    for (int block = 0; block < BenchCount(16) * 2; ++block) {
+        const bool open = block % 2 == 1;
+        contrast->setVisible(open);
+        QApplication::processEvents();
+        for (int step = 1; step <= 255; ++step) {
+            const int x = ColumnAt(step + block * 255);
+            (open ? withContrast : withoutContrast).push_back(Microseconds([&] {
+                SendMouse(form.clrpick, QEvent::MouseMove, x, Qt::NoButton);
+                QApplication::processEvents();
+            }));
+        }
+    }
+    const bool contrastFollowed = contrast->SideColor(TContrastWindow::Text)
+        == SplitRGB(form.clr->Color());
     SendMouse(form.clrpick, QEvent::MouseButtonRelease, 0, Qt::LeftButton);
 
     const bool followed = form.btnCc->text() == QStringLiteral("#006432")
@@ -90,5 +113,15 @@ int main(int argc, char **argv)
                Median(painted.Drag), Median(painted.Dialog), "us", 0.8);
     PrintComparison("drag step vs setCurrentColor, synchronous work alone", Median(alone.Drag),
                     Median(alone.Dialog), "us");
-    return followed ? 0 : 1;
+    const auto mean = [](const std::vector<double> &times) {
+        return std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
+    };
+    std::printf("drag step with the contrast window open %.1f us, closed %.1f us (medians of %zu; "
+                "means %.1f and %.1f us, the window's refresh once a frame counted in; the window "
+                "%s the color)\n",
+                Median(withContrast), Median(withoutContrast), withContrast.size(),
+                mean(withContrast), mean(withoutContrast), contrastFollowed ? "followed" : "LOST");
+    PrintRatio("drag step with the contrast window open vs closed, both until repainted",
+               Median(withContrast), Median(withoutContrast), "us", 1.1);
+    return followed && contrastFollowed ? 0 : 1;
 }

@@ -98,6 +98,8 @@ void TestContrastWindow::fromTheSwatchTextFollowsTheCurrentColor()
     TContrastWindow *contrast = OpenFromSwatch();
     QVERIFY(contrast);
     QCOMPARE(contrast->windowTitle(), QStringLiteral("Contrast"));
+    // The main window leaves too little room on either side on this screen: the window stays on it.
+    QVERIFY(contrast->screen()->availableGeometry().contains(contrast->frameGeometry()));
     QCOMPARE(Read(contrast, "Contrast ratio"), QStringLiteral("4.54:1"));
     QCOMPARE(Read(contrast, "APCA lightness contrast"), QStringLiteral("Lc 71.6"));
     QCOMPARE(Read(contrast, "Text color"), QStringLiteral("#767676"));
