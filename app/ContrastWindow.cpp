@@ -14,9 +14,9 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -85,7 +85,6 @@ TContrastWindow::TContrastWindow(QWidget *owner)
       FApca(Readout("APCA lightness contrast"))
 {
     setWindowTitle(QStringLiteral("Contrast"));
-    FSides[Text].Color = {0, 0, 0};
     FSides[Background].Color = {255, 255, 255};
 
     auto *grid = new QGridLayout(this);
@@ -319,7 +318,7 @@ void TContrastWindow::RefreshLevels(int hundredths)
             Show(level.Code, Code(*level.Suggested));
             level.Use->setAccessibleName(QStringLiteral("Use ") + Code(*level.Suggested)
                                          + (changing == Text ? QStringLiteral(" as text color")
-                                                             : QStringLiteral(" as background")));
+                                                             : QStringLiteral(" as background color")));
         } else if (!passes) {
             Show(level.Code, QStringLiteral("none of this hue"));
         }

@@ -170,7 +170,7 @@ void TestContrastWindow::swapMovesFollowingWithTheColor()
     Fixture->Pick(0x44, 0x44, 0x44); // a dark background under the dark text suggested above
     QTRY_COMPARE(Read(contrast, "AA normal text"), QStringLiteral("Fail"));
     const QString background = Read(contrast, "Nearest passing color code for AA normal text");
-    Press(contrast, "Use " + background + " as background");
+    Press(contrast, "Use " + background + " as background color");
     QTRY_COMPARE(Form->btnCc->text(), background);
     QVERIFY(Fixture->Errors.isEmpty());
 }
