@@ -2,6 +2,7 @@
 
 #include "BannerPicture.h"
 #include "CaptureOverlay.h"
+#include "ColorListKeeper.h"
 
 #include <QIcon>
 #include <QWindow>
@@ -89,4 +90,6 @@ void TfrmColors::FormCreate(QObject *)
 void TfrmColors::FormDestroy(QObject *)
 {
     BannerBitmap = QImage();
+    // While the list is still there: what is not saved is kept before the window goes.
+    ListKeeper.reset();
 }

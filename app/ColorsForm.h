@@ -18,6 +18,7 @@ class QColorDialog;
 class QPainter;
 class QFileDialog;
 class TCaptureOverlay;
+class TColorListKeeper;
 
 // The current color, shared by every handler of the window. It may leave 0..255 for a while when
 // an editor is typed or pasted into; the refresh brings it back.
@@ -145,6 +146,8 @@ private:
     QImage BannerBitmap;
     bool BannerPaused = false;
     std::vector<TCaptureOverlay *> FOverlays;
+    // Keeps the color list when it is not saved; made with the start list.
+    std::unique_ptr<TColorListKeeper> ListKeeper;
 };
 
 extern TfrmColors *frmColors;
