@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The messages are the ones users see.
@@ -30,6 +32,19 @@ public:
 // <path>" when the file cannot be opened or read, or is not a regular file (a pipe, a device, a
 // folder).
 std::vector<std::string> ReadColorListFile(const QString &path);
+
+// Why a file could not be replaced: whether it failed already at creating the temporary file, and
+// the system's reason.
+struct TReplaceFailure
+{
+    bool Creating = false;
+    QString Reason;
+};
+
+// Replaces the file's content by text in one write to a temporary file beside it, which takes the
+// file's place only once the whole write succeeded, so a failure leaves the old file as it was.
+// Safe on any thread.
+std::optional<TReplaceFailure> ReplaceFileContent(const QString &path, std::string_view text);
 
 // Every item followed by CR LF, in one write to a temporary file that replaces the file only once
 // the whole write succeeded, so a failed save leaves the old file as it was. Throws EFCreateError

@@ -2,6 +2,7 @@
 
 #include "ColorListDrawing.h"
 #include "ColorListFile.h"
+#include "ColorListKeeper.h"
 #include "ColorListText.h"
 #include "UserListFolder.h"
 
@@ -50,9 +51,11 @@ QString ChosenFile(QFileDialog &dialog)
 }
 } // namespace
 
+// A list the user did not save comes back in place of the start list.
 void TfrmColors::LoadStartupColorList()
 {
-    colorlist->Assign(StartupColorList(StartupColorListPath(DefaultColorListPath())));
+    ListKeeper = std::make_unique<TColorListKeeper>(*colorlist, KeptColorListPath());
+    ListKeeper->Start(StartupColorList(StartupColorListPath(DefaultColorListPath())));
 }
 
 void TfrmColors::btnAddClick2(QObject *)
@@ -105,6 +108,7 @@ void TfrmColors::btnLoadClick2(QObject *)
     if (path.isEmpty())
         return;
     colorlist->Assign(ReadColorListFile(path));
+    ListKeeper->SetClean();
 }
 
 void TfrmColors::btnSaveClick2(QObject *)
@@ -119,4 +123,5 @@ void TfrmColors::btnSaveClick2(QObject *)
         WriteGimpPaletteFile(path, colorlist->Items());
     else
         WriteColorListFile(path, colorlist->Items());
+    ListKeeper->SetClean();
 }

@@ -2,6 +2,7 @@
 
 #include "BannerPicture.h"
 #include "CaptureOverlay.h"
+#include "ColorListKeeper.h"
 
 #include <QAction>
 #include <QIcon>
@@ -94,4 +95,6 @@ void TfrmColors::FormCreate(QObject *)
 void TfrmColors::FormDestroy(QObject *)
 {
     BannerBitmap = QImage();
+    // While the list is still there: what is not saved is kept before the window goes.
+    ListKeeper.reset();
 }

@@ -20,6 +20,7 @@ class QColorDialog;
 class QPainter;
 class QFileDialog;
 class TCaptureOverlay;
+class TColorListKeeper;
 class TContrastWindow;
 
 // The current color, shared by every handler of the window. It may leave 0..255 for a while when
@@ -160,6 +161,8 @@ private:
     QImage BannerBitmap;
     bool BannerPaused = false;
     std::vector<TCaptureOverlay *> FOverlays;
+    // Keeps the color list when it is not saved; made with the start list.
+    std::unique_ptr<TColorListKeeper> ListKeeper;
 };
 
 extern TfrmColors *frmColors;

@@ -5,13 +5,26 @@
 #include <QFileInfo>
 #include <QUrl>
 
+namespace {
+// The program's folder in an XDG base folder: the variable's when it holds an absolute path,
+// otherwise the default one under the home folder. Clean, as the side bar keeps its places.
+QString ProgramFolderIn(const char *variable, const QString &defaultUnderHome)
+{
+    QString base = qEnvironmentVariable(variable);
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + defaultUnderHome;
+    return QDir::cleanPath(base + "/huevane");
+}
+} // namespace
+
 QString UserListFolder()
 {
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(dataHome))
-        dataHome = QDir::homePath() + "/.local/share";
-    // Clean, as the side bar keeps its places.
-    return QDir::cleanPath(dataHome + "/huevane");
+    return ProgramFolderIn("XDG_DATA_HOME", QStringLiteral("/.local/share"));
+}
+
+QString KeptColorListPath()
+{
+    return ProgramFolderIn("XDG_STATE_HOME", QStringLiteral("/.local/state")) + "/unsaved.clr";
 }
 
 QString StartupColorListPath(const QString &programFile)

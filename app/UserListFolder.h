@@ -9,6 +9,11 @@ class QFileDialog;
 // (the XDG rule: a relative base folder is ignored).
 QString UserListFolder();
 
+// Where the program keeps a list the user has not saved, for the next start:
+// $XDG_STATE_HOME/huevane/unsaved.clr, or under ~/.local/state by the same rule. State rather than
+// data: the file comes and goes with the list's changes, and the user never names it.
+QString KeptColorListPath();
+
 // The file the list comes from at start: the file of the same name in the user's folder when a file
 // (not a folder, not a pipe) is there, otherwise programFile, the one beside the program. The
 // program's folder is not the user's to write on an installed system; this one is.

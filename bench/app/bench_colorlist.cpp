@@ -1,9 +1,14 @@
 // Loading a color list file of a million codes into the shown window until the list has painted,
 // against the floor: reading the same file and finding its line ends with memchr. Interleaved,
-// medians of several rounds. Then the memory an item costs beyond its own bytes, and scrolling.
+// medians of several rounds. Then the memory an item costs beyond its own bytes, scrolling, and
+// Add to the unsaved list: how long the event loop stands still, how soon the kept file is
+// complete, and the memory keeping it takes.
 #include "../Figures.h"
 #include "ColorListFile.h"
+#include "ColorListText.h"
 #include "ColorsForm.h"
+#include "LoopWatch.h"
+#include "UserListFolder.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -16,23 +21,55 @@
 #include <malloc.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace {
 constexpr int ItemCount = 1'000'000;
 constexpr int ScrollSteps = 200;
+
+// A line of /proc/self/status in kB, such as "VmRSS:".
+long StatusKilobytes(const std::string &field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(field.size()));
+    }
+    return -1;
+}
 
 // Resident memory of this process in kB, once the allocator has handed back what it keeps free
 // (grown and released buffers would otherwise count as the list's).
 long ResidentKilobytes()
 {
     malloc_trim(0);
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
+    return StatusKilobytes("VmRSS:");
+}
+
+// The peak of resident memory starts again from what is resident now.
+void ResetResidentPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+long long FileSize(const QByteArray &path)
+{
+    struct stat status {};
+    return stat(path.constData(), &status) == 0 ? status.st_size : -1;
+}
+
+// Runs the event loop until the file has the size, or for ten seconds; true when it has.
+bool WaitForSize(const QByteArray &path, long long size)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (FileSize(path) != size) {
+        if (clock.elapsed() > 10000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
     }
-    return -1;
+    return true;
 }
 
 // Distinct codes, so that nothing downstream can share equal items.
@@ -114,6 +151,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    // The window keeps its unsaved list here, not in the user's state folder.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
     const QString path = dir.filePath("million.clr");
     WriteColorListFile(path, Codes());
     const QByteArray nativePath = path.toLocal8Bit();
@@ -177,5 +216,59 @@ int main(int argc, char **argv)
     const double far = ScrollMilliseconds(bar, watch, [&](int step) { return stride * step; });
     const double oneRow = ScrollMilliseconds(bar, watch, [&](int) { return bar->value() - 1; });
     std::printf("scroll far and repaint %.3f ms, one row %.3f ms (per step)\n", far, oneRow);
-    return count == ItemCount && floorLines == std::size_t(ItemCount) ? 0 : 1;
+
+    // The list differs from the start list, so it is kept; each Add keeps it again, whole. Adds
+    // first until the list's storage grows, which moves every item: the list's own cost, once per
+    // doubling, timed apart so that the rounds show what keeping costs.
+    const QByteArray kept = QFile::encodeName(KeptColorListPath());
+    const auto keptSize = [list] {
+        return static_cast<long long>(JoinColorList(list->Items()).size());
+    };
+    while (list->Items().size() < list->Items().capacity())
+        form.btnAdd->click();
+    qint64 growthStall = 0;
+    {
+        TLoopWatch watch;
+        form.btnAdd->click();
+        bool complete = WaitForSize(kept, keptSize());
+        growthStall = watch.LongestStall();
+        if (!complete)
+            return 1;
+    }
+    std::vector<double> keptTimes;
+    qint64 longestStall = 0;
+    bool keptComplete = true;
+    const long beforeAdd = ResidentKilobytes();
+    ResetResidentPeak();
+    for (int round = 0; round < rounds && keptComplete; ++round) {
+        const long long size = keptSize() + 9; // "#RRGGBB" and CR LF
+        TLoopWatch watch;
+        QElapsedTimer clock;
+        clock.start();
+        form.btnAdd->click();
+        keptComplete = WaitForSize(kept, size);
+        keptTimes.push_back(double(clock.nsecsElapsed()) / 1e6);
+        longestStall = std::max(longestStall, watch.LongestStall());
+    }
+    const long peak = StatusKilobytes("VmHWM:");
+    QFile keptFile(QString::fromLocal8Bit(kept));
+    keptComplete = keptComplete && keptFile.open(QIODevice::ReadOnly)
+        && keptFile.readAll().toStdString() == JoinColorList(list->Items());
+    const double join = Microseconds([list] { (void)JoinColorList(list->Items()); }) / 1000.0;
+    std::printf("Add to a kept list of %d items: to kept file %.0f ms (median of %zu), longest "
+                "event loop stall %lld ms, %lld ms at the Add that grows the list's storage; the "
+                "list's text, taken once per burst of changes and at Load and Save, %.1f ms; "
+                "resident %ld kB before, peak %ld kB; kept file %s\n",
+                list->Count(), Median(keptTimes), keptTimes.size(), (long long)longestStall,
+                (long long)growthStall, join, beforeAdd, peak,
+                keptComplete ? "complete" : "NOT COMPLETE");
+    PrintBound("color list of 1M codes, Add: longest event loop stall", double(longestStall), "ms",
+               100);
+    PrintBound("color list of 1M codes, Add until the kept file is complete", Median(keptTimes),
+               "ms", 1000);
+    PrintComparison("color list of 1M codes, Add: peak memory growth while kept vs the list's own",
+                    double(peak - beforeAdd), double(loaded - cleared), "kB");
+    PrintComparison("color list of 1M codes, Add that grows the list's storage: event loop stall",
+                    double(growthStall), double(longestStall), "ms");
+    return count == ItemCount && floorLines == std::size_t(ItemCount) && keptComplete ? 0 : 1;
 }

@@ -26,8 +26,9 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
-# The program from a folder of its own, beside a color list with a row that holds no color; a
-# stand-in for the desktop's opener records what the banner opens.
+# The program from a folder of its own, beside a color list with a row that holds no color, and
+# with no list kept from an earlier run; a stand-in for the desktop's opener records what the
+# banner opens.
 mkdir -p "$work/app" "$work/bin"
 cp "$program" "$work/app/huevane"
 printf '#800000\n#00FF00\nno color here\n#0000FF\n' >"$work/app/default.clr"
@@ -36,8 +37,8 @@ cat >"$work/bin/xdg-open" <<OPENER
 printf '%s\n' "\$@" >>"$work/opened"
 OPENER
 chmod +x "$work/bin/xdg-open"
-PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$work/app/huevane" &
+PATH="$work/bin:$PATH" XDG_STATE_HOME="$work/state" QT_QPA_PLATFORM=xcb \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/app/huevane" &
 pids+=($!)
 
 # Debian's interpreter, where python3-pyatspi lives, whatever python comes first on PATH.

@@ -4,17 +4,22 @@
 #include "Beep.h"
 #include "ColorsForm.h"
 #include "ErrorReport.h"
+#include "ScopedEnvironment.h"
 
 #include <QClipboard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 // The main window, with error reports collected instead of shown in boxes, and beeps counted
-// instead of heard.
+// instead of heard. Each fixture keeps an unsaved list in a state folder of its own, so that no
+// window starts with a list an earlier test left.
 struct FormFixture
 {
-    FormFixture() : Form(std::make_unique<TfrmColors>())
+    FormFixture()
+        : StateHome("XDG_STATE_HOME", QFile::encodeName(StateFolder.path())),
+          Form(std::make_unique<TfrmColors>())
     {
         SetErrorReportHook([this](const QString &text) { Errors << text; });
         SetBeepHook([this] { ++Beeps; });
@@ -22,6 +27,7 @@ struct FormFixture
 
     ~FormFixture()
     {
+        Form.reset(); // what the window reports as it closes is collected too
         SetErrorReportHook({});
         SetBeepHook({});
     }
@@ -85,6 +91,8 @@ struct FormFixture
         Form->clrpick->repaint();
     }
 
+    QTemporaryDir StateFolder;
+    TScopedEnvironment StateHome;
     std::unique_ptr<TfrmColors> Form;
     QStringList Errors;
     int Beeps = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 
 #include <atomic>
@@ -9,6 +11,9 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // Watches that the GUI thread's event loop keeps turning while the program waits on something
 // from outside: a timer on the GUI thread notes every turn, and a thread of its own measures the
@@ -68,3 +73,16 @@ private:
     bool FStop = false;
     std::thread FWatcher;
 };
+
+// A rescue for a program that waits on a named pipe for a writer: writes bytes into the pipe,
+// should anything be reading it.
+inline std::function<void()> PipeWriter(const QString &path, const QByteArray &bytes)
+{
+    return [path, bytes] {
+        const int pipe = open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (pipe >= 0) {
+            [[maybe_unused]] const ssize_t written = write(pipe, bytes.constData(), bytes.size());
+            close(pipe);
+        }
+    };
+}

@@ -12,9 +12,7 @@
 #include <QListView>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 // The color list in the window: start-up, add, delete, pick, and the load and save commands
 // through their dialogs.
@@ -332,13 +330,7 @@ void TestColorListHandlers::failedLoadKeepsTheList()
     Form->colorlist->Assign(Items({"#111111", "#222222"}));
     {
         // Should the window wait for a writer, one comes after 3 s, so the test ends and fails.
-        TLoopWatch watch([&path] {
-            const int pipe = open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
-            if (pipe >= 0) {
-                [[maybe_unused]] const ssize_t written = write(pipe, "#333333\n", 8);
-                close(pipe);
-            }
-        });
+        TLoopWatch watch(PipeWriter(path, "#333333\n"));
         AnswerFileDialog(path);
         QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
         QVERIFY2(watch.LongestStall() < 1000, qPrintable(QString::number(watch.LongestStall())));
