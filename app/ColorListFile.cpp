@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-std::vector<std::string> ReadColorListFile(const QString &path)
+TStringList ReadColorListFile(const QString &path)
 {
     // Only a regular file: a pipe would hang the window until something writes to it.
     const std::optional<QByteArray> bytes = ReadRegularFile(path);
@@ -51,12 +51,12 @@ void WriteWholeFile(const QString &path, const std::string &text)
 }
 } // namespace
 
-void WriteColorListFile(const QString &path, const std::vector<std::string> &items)
+void WriteColorListFile(const QString &path, const TStringList &items)
 {
     WriteWholeFile(path, JoinColorList(items));
 }
 
-void WriteGimpPaletteFile(const QString &path, const std::vector<std::string> &items)
+void WriteGimpPaletteFile(const QString &path, const TStringList &items)
 {
     WriteWholeFile(path, JoinGimpPalette(QFileInfo(path).completeBaseName().toStdString(), items));
 }
@@ -66,7 +66,7 @@ QString DefaultColorListPath()
     return QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath() + "/default.clr";
 }
 
-std::vector<std::string> StartupColorList(const QString &path)
+TStringList StartupColorList(const QString &path)
 {
     if (QFileInfo(path).isFile()) {
         try {

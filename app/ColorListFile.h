@@ -1,12 +1,13 @@
 #pragma once
 
+#include "StringList.h"
+
 #include <QString>
 
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The messages are the ones users see.
 class EFOpenError : public std::runtime_error
@@ -31,7 +32,7 @@ public:
 // first line says so, otherwise the lines of a color list. Throws EFOpenError "Cannot open file
 // <path>" when the file cannot be opened or read, or is not a regular file (a pipe, a device, a
 // folder).
-std::vector<std::string> ReadColorListFile(const QString &path);
+TStringList ReadColorListFile(const QString &path);
 
 // Why a file could not be replaced: whether it failed already at creating the temporary file, and
 // the system's reason.
@@ -49,10 +50,10 @@ std::optional<TReplaceFailure> ReplaceFileContent(const QString &path, std::stri
 // Every item followed by CR LF, in one write to a temporary file that replaces the file only once
 // the whole write succeeded, so a failed save leaves the old file as it was. Throws EFCreateError
 // "Cannot create file <path>" or EWriteError "Stream write error".
-void WriteColorListFile(const QString &path, const std::vector<std::string> &items);
+void WriteColorListFile(const QString &path, const TStringList &items);
 
 // The same for a GIMP palette named after the file, holding the items that are colors.
-void WriteGimpPaletteFile(const QString &path, const std::vector<std::string> &items);
+void WriteGimpPaletteFile(const QString &path, const TStringList &items);
 
 // "default.clr" in the folder of the program's own executable, symbolic links resolved. Needs the
 // application object.
@@ -60,4 +61,4 @@ QString DefaultColorListPath();
 
 // The list at start: the file when it is a readable file, otherwise the built-in list. Never
 // fails and never tells why.
-std::vector<std::string> StartupColorList(const QString &path);
+TStringList StartupColorList(const QString &path);

@@ -30,7 +30,7 @@ TColorListKeeper::~TColorListKeeper()
     RunGuarded([this] { KeepNow(); });
 }
 
-void TColorListKeeper::Start(std::vector<std::string> start)
+void TColorListKeeper::Start(TStringList start)
 {
     FCleanText = JoinColorList(start);
     // Read as the lines it was written as, whatever its first line says; a pipe or a folder in its

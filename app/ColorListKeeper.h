@@ -1,12 +1,12 @@
 #pragma once
 
 #include "KeptFileWriter.h"
+#include "StringList.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <string>
-#include <vector>
 
 class TListBox;
 
@@ -28,7 +28,7 @@ public:
     // Fills the list at start: the kept list when its file can be read, otherwise start. A kept
     // file that cannot be read is left as it is. The start list counts as loaded either way.
     // Watches the list from then on.
-    void Start(std::vector<std::string> start);
+    void Start(TStringList start);
     // The list is what a file of the user's holds now, just loaded or saved: nothing to keep.
     void SetClean();
     // Keeps at once what is waiting for the timer, and returns once it is kept: for the end of

@@ -11,14 +11,11 @@ bool EndsLine(char c)
 }
 } // namespace
 
-std::vector<std::string> SplitColorList(std::string_view bytes)
+TStringList SplitColorList(std::string_view bytes)
 {
     // The first NUL ends the text just as its end does.
     const std::string_view text = bytes.substr(0, bytes.find('\0'));
-    std::vector<std::string> items;
-    // One item per LF and perhaps a last one without: room enough for CR LF and LF files, whose
-    // items would otherwise be copied again at every growth of a large list.
-    items.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    TStringList items;
     auto at = text.begin();
     while (at != text.end()) {
         const auto lineEnd = std::find_if(at, text.end(), EndsLine);
@@ -32,7 +29,7 @@ std::vector<std::string> SplitColorList(std::string_view bytes)
     return items;
 }
 
-std::string JoinColorList(const std::vector<std::string> &items)
+std::string JoinColorList(const TStringList &items)
 {
     std::size_t length = 0;
     for (const std::string &item : items)

@@ -52,10 +52,10 @@ bool IsGimpPalette(std::string_view bytes)
     return TrimEnd(bytes.substr(0, end)) == Header;
 }
 
-std::vector<std::string> SplitGimpPalette(std::string_view bytes)
+TStringList SplitGimpPalette(std::string_view bytes)
 {
-    std::vector<std::string> items;
-    const std::vector<std::string> lines = SplitColorList(bytes);
+    TStringList items;
+    const TStringList lines = SplitColorList(bytes);
     for (std::size_t index = 1; index < lines.size(); ++index) {
         std::string_view text = lines[index];
         TColorChannels color;
@@ -66,7 +66,7 @@ std::vector<std::string> SplitGimpPalette(std::string_view bytes)
     return items;
 }
 
-std::string JoinGimpPalette(std::string_view name, const std::vector<std::string> &items)
+std::string JoinGimpPalette(std::string_view name, const TStringList &items)
 {
     std::string text(Header);
     text += "\nName: ";

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "StringList.h"
+
 #include <string>
 #include <string_view>
-#include <vector>
 
 // GIMP's palette text: a "GIMP Palette" line, then "Name:" and "Columns:" lines, comments that
 // start with "#", and one color a line as three decimal channels 0..255 and an optional name.
@@ -13,8 +14,8 @@ bool IsGimpPalette(std::string_view bytes);
 
 // The colors of the color lines as "#RRGGBB" items, in order. Lines end as in a color list; the
 // header, comments, "Name:", "Columns:", blank and malformed lines give no item.
-std::vector<std::string> SplitGimpPalette(std::string_view bytes);
+TStringList SplitGimpPalette(std::string_view bytes);
 
 // The header with this name and eight columns, then "R G B<TAB>#RRGGBB" and LF for every item
 // that holds a color code; other items are left out.
-std::string JoinGimpPalette(std::string_view name, const std::vector<std::string> &items);
+std::string JoinGimpPalette(std::string_view name, const TStringList &items);

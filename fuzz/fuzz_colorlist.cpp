@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const std::vector<std::string> items = SplitColorList(bytes);
+    const TStringList items = SplitColorList(bytes);
     for (const std::string &item : items) {
         Require(item.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos,
                 "no item holds a line end or a NUL");
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             Require((*color & 0xFF000000) == 0, "an item's color is a plain color");
     }
     const std::string written = JoinColorList(items);
-    const std::vector<std::string> reread = SplitColorList(written);
+    const TStringList reread = SplitColorList(written);
     Require(reread == items, "what is written reads back to the same items");
     Require(JoinColorList(reread) == written, "writing again gives the same bytes");
     Require(items.empty() == written.empty(), "only an empty list writes nothing");

@@ -18,7 +18,7 @@ bool IsColorCode(const std::string &item)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const std::vector<std::string> items = SplitGimpPalette(bytes);
+    const TStringList items = SplitGimpPalette(bytes);
     for (const std::string &item : items)
         Require(IsColorCode(item), "every item is an upper-case #RRGGBB");
 

@@ -63,16 +63,13 @@ public:
         return QString::fromUtf8(Items[index.row()]);
     }
 
-    const std::vector<std::string> &All() const { return Items; }
+    const TStringList &All() const { return Items; }
 
     void Append(const std::string &item)
     {
-        // Everything that can fail happens before the view hears of a new row.
         std::string stored;
         try {
             stored = item;
-            if (Items.size() == Items.capacity())
-                Items.reserve(2 * Items.size() + 16);
         } catch (const std::exception &) { // bad_alloc, length_error
             throw EStringListError(InsertRefused);
         }
@@ -80,7 +77,15 @@ public:
             throw EStringListError(InsertRefused);
         const int row = static_cast<int>(Items.size());
         beginInsertRows(QModelIndex(), row, row);
-        Items.push_back(std::move(stored));
+        try {
+            Items.push_back(std::move(stored));
+        } catch (const std::bad_alloc &) {
+            // The list is as it was, but the views were told of a row: they start over from it.
+            endInsertRows();
+            beginResetModel();
+            endResetModel();
+            throw EStringListError(InsertRefused);
+        }
         endInsertRows();
     }
 
@@ -91,7 +96,7 @@ public:
         endRemoveRows();
     }
 
-    void Replace(std::vector<std::string> items)
+    void Replace(TStringList items)
     {
         beginResetModel();
         Items = std::move(items);
@@ -99,7 +104,7 @@ public:
     }
 
 private:
-    std::vector<std::string> Items;
+    TStringList Items;
 };
 
 TListBox::TListBox(QWidget *parent) : QAbstractItemView(parent), Model(new TListBoxModel(this))
@@ -121,7 +126,7 @@ const std::string &TListBox::Item(int index) const
     return Model->All()[index];
 }
 
-const std::vector<std::string> &TListBox::Items() const
+const TStringList &TListBox::Items() const
 {
     return Model->All();
 }
@@ -144,7 +149,7 @@ void TListBox::Clear()
     Assign({});
 }
 
-void TListBox::Assign(std::vector<std::string> items)
+void TListBox::Assign(TStringList items)
 {
     setUpdatesEnabled(false);
     Model->Replace(std::move(items));

@@ -2,13 +2,13 @@
 
 #include "Canvas.h"
 #include "Events.h"
+#include "StringList.h"
 
 #include <QAbstractItemView>
 
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 class TListBoxModel;
 
@@ -49,13 +49,13 @@ public:
 
     int Count() const;
     const std::string &Item(int index) const;
-    const std::vector<std::string> &Items() const;
+    const TStringList &Items() const;
     // Throws EStringListError "Unable to insert a line" when the item cannot be stored.
     void Add(const std::string &item);
     void Delete(int index);
     void Clear();
     // Replaces every item at once, drawing the list once afterwards; no row is selected then.
-    void Assign(std::vector<std::string> items);
+    void Assign(TStringList items);
 
     // -1 when no row is selected.
     int ItemIndex() const;

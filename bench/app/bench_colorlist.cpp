@@ -73,10 +73,9 @@ bool WaitForSize(const QByteArray &path, long long size)
 }
 
 // Distinct codes, so that nothing downstream can share equal items.
-std::vector<std::string> Codes()
+TStringList Codes()
 {
-    std::vector<std::string> codes;
-    codes.reserve(ItemCount);
+    TStringList codes;
     for (int i = 0; i < ItemCount; ++i) {
         const unsigned color = (i * 2654435761u) & 0xFFFFFFu;
         codes.push_back(ColorCode(color & 0xFF, (color >> 8) & 0xFF, color >> 16));
@@ -180,7 +179,7 @@ int main(int argc, char **argv)
         bytes = {};
         list->Clear();
         watch.WaitForPaint();
-        std::vector<std::string> items;
+        TStringList items;
         reads.push_back(Microseconds([&] { items = ReadColorListFile(path); }));
         shows.push_back(Microseconds([&] {
             list->Assign(std::move(items));
@@ -217,24 +216,11 @@ int main(int argc, char **argv)
     const double oneRow = ScrollMilliseconds(bar, watch, [&](int) { return bar->value() - 1; });
     std::printf("scroll far and repaint %.3f ms, one row %.3f ms (per step)\n", far, oneRow);
 
-    // The list differs from the start list, so it is kept; each Add keeps it again, whole. Adds
-    // first until the list's storage grows, which moves every item: the list's own cost, once per
-    // doubling, timed apart so that the rounds show what keeping costs.
+    // The list differs from the start list, so it is kept; each Add keeps it again, whole.
     const QByteArray kept = QFile::encodeName(KeptColorListPath());
     const auto keptSize = [list] {
         return static_cast<long long>(JoinColorList(list->Items()).size());
     };
-    while (list->Items().size() < list->Items().capacity())
-        form.btnAdd->click();
-    qint64 growthStall = 0;
-    {
-        TLoopWatch watch;
-        form.btnAdd->click();
-        bool complete = WaitForSize(kept, keptSize());
-        growthStall = watch.LongestStall();
-        if (!complete)
-            return 1;
-    }
     std::vector<double> keptTimes;
     qint64 longestStall = 0;
     bool keptComplete = true;
@@ -256,19 +242,15 @@ int main(int argc, char **argv)
         && keptFile.readAll().toStdString() == JoinColorList(list->Items());
     const double join = Microseconds([list] { (void)JoinColorList(list->Items()); }) / 1000.0;
     std::printf("Add to a kept list of %d items: to kept file %.0f ms (median of %zu), longest "
-                "event loop stall %lld ms, %lld ms at the Add that grows the list's storage; the "
-                "list's text, taken once per burst of changes and at Load and Save, %.1f ms; "
-                "resident %ld kB before, peak %ld kB; kept file %s\n",
-                list->Count(), Median(keptTimes), keptTimes.size(), (long long)longestStall,
-                (long long)growthStall, join, beforeAdd, peak,
-                keptComplete ? "complete" : "NOT COMPLETE");
+                "event loop stall %lld ms; the list's text, taken once per burst of changes and "
+                "at Load and Save, %.1f ms; resident %ld kB before, peak %ld kB; kept file %s\n",
+                list->Count(), Median(keptTimes), keptTimes.size(), (long long)longestStall, join,
+                beforeAdd, peak, keptComplete ? "complete" : "NOT COMPLETE");
     PrintBound("color list of 1M codes, Add: longest event loop stall", double(longestStall), "ms",
                100);
     PrintBound("color list of 1M codes, Add until the kept file is complete", Median(keptTimes),
                "ms", 1000);
     PrintComparison("color list of 1M codes, Add: peak memory growth while kept vs the list's own",
                     double(peak - beforeAdd), double(loaded - cleared), "kB");
-    PrintComparison("color list of 1M codes, Add that grows the list's storage: event loop stall",
-                    double(growthStall), double(longestStall), "ms");
     return count == ItemCount && floorLines == std::size_t(ItemCount) && keptComplete ? 0 : 1;
 }

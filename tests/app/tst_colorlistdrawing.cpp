@@ -156,7 +156,7 @@ void TestColorListDrawing::inList()
     list.setItemIndex(1);
 
     for (const int rows : {3, 30}) {
-        list.Assign(std::vector<std::string>(rows, "#FFCC00"));
+        list.Assign(TStringList(rows, "#FFCC00"));
         list.setItemIndex(1);
         QCOMPARE(list.verticalScrollBar()->isVisible(), rows == 30);
         const int clientWidth = list.viewport()->width();

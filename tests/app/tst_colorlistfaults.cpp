@@ -33,7 +33,7 @@ private:
 
 namespace {
 // Long enough to pass any buffer, so that a size limit cuts the write in the middle.
-const std::vector<std::string> ListToSave(1000, "#FFCC00");
+const TStringList ListToSave(1000, "#FFCC00");
 const QByteArray OldFile = "#800000\r\n#008000\r\n";
 constexpr rlim_t HalfWay = 4096;
 
@@ -123,7 +123,7 @@ void TestColorListFaults::strangeFileLoads()
     QElapsedTimer clock;
     clock.start();
     ChooseFile(Form->btnLoad, Path("strange.clr"));
-    const std::vector<std::string> expected = SplitColorList(bytes.toStdString());
+    const TStringList expected = SplitColorList(bytes.toStdString());
     QCOMPARE(Form->colorlist->Count(), int(expected.size()));
     QVERIFY(Form->colorlist->Items() == expected);
     Form->colorlist->grab(); // every visible row drawn

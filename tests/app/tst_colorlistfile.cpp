@@ -66,7 +66,7 @@ void TestColorListFile::saveAndLoadAreByteExact()
     QFETCH(QByteArray, bytes);
     QFETCH(int, count);
     QVERIFY(WriteBytes(Path("in.clr"), bytes));
-    const std::vector<std::string> items = ReadColorListFile(Path("in.clr"));
+    const TStringList items = ReadColorListFile(Path("in.clr"));
     QCOMPARE(int(items.size()), count);
     WriteColorListFile(Path("out.clr"), items);
     QCOMPARE(Content(Path("out.clr")), bytes);
@@ -142,7 +142,7 @@ void TestColorListFile::failedWriteKeepsOldFile()
 {
     const QByteArray old = "#800000\r\n";
     QVERIFY(WriteBytes(Path("list.clr"), old));
-    const std::vector<std::string> items(100, "#FFCC00");
+    const TStringList items(100, "#FFCC00");
     {
         TFileSizeLimit limit(16);
         QVERIFY(limit.Set);
@@ -243,7 +243,7 @@ void TestColorListFile::startupFileOfTheUser()
         "XDG_DATA_HOME", dataHome.isNull() ? dataHome : dataHome.replace("%1", folder));
     const QString workingFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(Dir->path()));
-    const std::vector<std::string> list = StartupColorList(StartupColorListPath(programFile));
+    const TStringList list = StartupColorList(StartupColorListPath(programFile));
     QVERIFY(QDir::setCurrent(workingFolder));
     QCOMPARE(ToByteArrays(list), items);
     QCOMPARE(UserListFolder(), QDir::cleanPath(Path(userFolder)));
@@ -271,7 +271,7 @@ void TestColorListFile::shippedDefaultList()
 {
     const QString path = QStringLiteral(HUEVANE_SHIPPED_DEFAULT_LIST);
     QVERIFY(QFileInfo(path).isFile());
-    const std::vector<std::string> items = ReadColorListFile(path);
+    const TStringList items = ReadColorListFile(path);
     QCOMPARE(items.size(), std::size_t(16));
     for (const std::string &item : items) {
         QCOMPARE(item.size(), std::size_t(7));

@@ -55,7 +55,7 @@ private:
 };
 
 namespace {
-std::vector<std::string> Items(std::initializer_list<const char *> items)
+TStringList Items(std::initializer_list<const char *> items)
 {
     return {items.begin(), items.end()};
 }
@@ -365,7 +365,7 @@ void TestColorListHandlers::startListSavedInTheUserFolder()
     }
     QVERIFY(!QFileInfo::exists(folder));
 
-    const std::vector<std::string> mine = Items({"#123456 mine", "#ABCDEF"});
+    const TStringList mine = Items({"#123456 mine", "#ABCDEF"});
     Form->colorlist->Assign(mine);
     ChooseInUserFolder("default");
     QTest::mouseClick(Form->btnSave, Qt::LeftButton);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "StringList.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Literal bytes, embedded NULs included.
 template<std::size_t N> QByteArray Bytes(const char (&text)[N])
@@ -14,7 +15,7 @@ template<std::size_t N> QByteArray Bytes(const char (&text)[N])
 }
 
 // Color list items as byte arrays, so QCOMPARE prints them on a mismatch, and back.
-inline QByteArrayList ToByteArrays(const std::vector<std::string> &items)
+inline QByteArrayList ToByteArrays(const TStringList &items)
 {
     QByteArrayList list;
     for (const std::string &item : items)
@@ -22,9 +23,9 @@ inline QByteArrayList ToByteArrays(const std::vector<std::string> &items)
     return list;
 }
 
-inline std::vector<std::string> ToItems(const QByteArrayList &list)
+inline TStringList ToItems(const QByteArrayList &list)
 {
-    std::vector<std::string> items;
+    TStringList items;
     for (const QByteArray &item : list)
         items.push_back(item.toStdString());
     return items;

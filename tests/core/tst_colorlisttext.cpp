@@ -92,7 +92,7 @@ void TestColorListText::roundTrip_data()
 void TestColorListText::roundTrip()
 {
     QFETCH(QByteArray, bytes);
-    const std::vector<std::string> items = SplitColorList(View(bytes));
+    const TStringList items = SplitColorList(View(bytes));
     QCOMPARE(QByteArray::fromStdString(JoinColorList(items)), bytes);
     QCOMPARE(SplitColorList(JoinColorList(items)), items);
 }

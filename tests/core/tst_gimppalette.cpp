@@ -99,7 +99,7 @@ void TestGimpPalette::split()
 
 void TestGimpPalette::roundTrip()
 {
-    const std::vector<std::string> items {"#FF8000", "#ff8000 orange", "nothing", "#0A0B0C"};
+    const TStringList items {"#FF8000", "#ff8000 orange", "nothing", "#0A0B0C"};
     const std::string bytes = JoinGimpPalette("round", items);
     QVERIFY(IsGimpPalette(bytes));
     QCOMPARE(ToByteArrays(SplitGimpPalette(bytes)),

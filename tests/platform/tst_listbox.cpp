@@ -7,15 +7,18 @@
 #include <cstdlib>
 #include <new>
 
-// Lets a test make the next allocation of this thread fail, as an exhausted heap would.
+// Lets a test make the next allocation of this thread fail, as an exhausted heap would; or the
+// next one of a given size.
 namespace {
 thread_local bool FailNextAllocation = false;
+thread_local std::size_t FailNextAllocationOf = 0;
 }
 
 void *operator new(std::size_t size)
 {
-    if (FailNextAllocation) {
+    if (FailNextAllocation || (FailNextAllocationOf != 0 && size == FailNextAllocationOf)) {
         FailNextAllocation = false;
+        FailNextAllocationOf = 0;
         throw std::bad_alloc();
     }
     if (void *memory = std::malloc(size == 0 ? 1 : size))
@@ -61,7 +64,7 @@ public:
         palette.setColor(QPalette::Highlight, Highlight);
         palette.setColor(QPalette::HighlightedText, HighlightText);
         List.setPalette(palette);
-        std::vector<std::string> items;
+        TStringList items;
         for (int i = 0; i < rows; ++i)
             items.push_back("item " + std::to_string(i));
         List.Assign(items);
@@ -114,9 +117,9 @@ public:
     int Clicks = 0;
 };
 
-std::vector<std::string> Items(std::initializer_list<const char *> texts)
+TStringList Items(std::initializer_list<const char *> texts)
 {
-    return std::vector<std::string>(texts.begin(), texts.end());
+    return TStringList(texts.begin(), texts.end());
 }
 
 // Pixels of the viewport that differ from the window color, within the given rectangle.
@@ -271,7 +274,7 @@ void TestListBox::keyDown()
 void TestListBox::itemsKeptAsBytes()
 {
     TListBox list;
-    const std::vector<std::string> items = Items({"#FFCC00", "", "caf\xC3\xA9", "\xFF\xFE raw"});
+    const TStringList items = Items({"#FFCC00", "", "caf\xC3\xA9", "\xFF\xFE raw"});
     list.Assign(items);
     list.Add("#FFCC00");
     QCOMPARE(list.Count(), 5);
@@ -314,6 +317,29 @@ void TestListBox::addRefused()
     QCOMPARE(list.Count(), 1);
     list.Add(longItem);
     QCOMPARE(list.Item(1), longItem);
+
+    // A short item needs no memory of its own, but the list needs room for it now and then: a
+    // block of the list's storage (16 strings in 512 bytes here). When that room is refused, the
+    // list and what its view knows of it stay as they were.
+    int refused = 0;
+    for (int count = 0; count < 40; ++count) {
+        list.Assign(TStringList(std::size_t(count), "#800000"));
+        FailNextAllocationOf = 16 * sizeof(std::string);
+        try {
+            list.Add("#FFCC00");
+            QCOMPARE(list.Count(), count + 1);
+        } catch (const EStringListError &error) {
+            QCOMPARE(QString(error.what()), QStringLiteral("Unable to insert a line"));
+            QCOMPARE(list.Count(), count);
+            QCOMPARE(list.model()->rowCount(), count);
+            ++refused;
+        }
+        FailNextAllocationOf = 0;
+        list.Add("#FFCC00");
+        QCOMPARE(list.Item(list.Count() - 1), std::string("#FFCC00"));
+        QCOMPARE(list.model()->rowCount(), list.Count());
+    }
+    QVERIFY(refused > 0);
 }
 
 void TestListBox::drawItemArguments()

@@ -50,7 +50,7 @@ QByteArray FileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QString Listed(const std::vector<std::string> &items)
+QString Listed(const TStringList &items)
 {
     QStringList shown;
     for (const std::string &item : items)
@@ -409,7 +409,7 @@ std::optional<TFailure> TSoakSession::CheckErrors(qsizetype before) const
 std::optional<TFailure> TSoakSession::CheckOutcome(const TAction &action) const
 {
     const TfrmColors &form = *Fixture.Form;
-    const std::vector<std::string> &items = form.colorlist->Items();
+    const TStringList &items = form.colorlist->Items();
     switch (action.Kind) {
     case TActionKind::CopyCode: {
         const QAbstractButton *buttons[] = {form.btnCc, form.btnceq, form.btnWebc, form.btnweq};
