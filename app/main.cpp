@@ -1,4 +1,5 @@
 #include "ColorsForm.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     // Matches the installed .desktop file, so desktops find the launcher and its icon.
     QApplication::setDesktopFileName(QStringLiteral("huevane"));
 
+    QuitOnTerminationSignals();
     TfrmColors window;
     frmColors = &window;
     window.show();

@@ -6,6 +6,7 @@
 #include "FileSizeLimit.h"
 #include "LoopWatch.h"
 #include "ScopedEnvironment.h"
+#include "TerminationSignals.h"
 
 #include <QFileDialog>
 #include <QProcess>
@@ -46,6 +47,7 @@ void AnswerFileDialog(const QString &path)
 
 int AddAndRun()
 {
+    QuitOnTerminationSignals();
     const std::unique_ptr<TfrmColors> form = Open();
     QTest::mouseClick(form->btnAdd, Qt::LeftButton);
     std::printf("added\n");
@@ -67,6 +69,7 @@ private slots:
     void keptUntilSavedOrEqual_data();
     void keptUntilSavedOrEqual();
     void keptThroughAKill();
+    void keptThroughTheEndOfTheSession();
     void stateFolderOfTheUser_data();
     void stateFolderOfTheUser();
     void cannotBeKept_data();
@@ -210,6 +213,26 @@ void TestColorListKeeping::keptThroughAKill()
     QCOMPARE(Content(KeptPath()), StartList + Added + "\r\n");
     Form = Open();
     QCOMPARE(ToByteArrays(Form->colorlist->Items()), StartItems + QByteArrayList {Added});
+}
+
+// The session's end (SIGTERM, as systemd sends it at logout) ends the program as closing the
+// window does: an Add made just before is kept, though the wait for further changes has not ended.
+void TestColorListKeeping::keptThroughTheEndOfTheSession()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(AddAndRunVariable, "1");
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(program.waitForStarted());
+    QByteArray output;
+    while (!output.contains("added") && program.waitForReadyRead(30000))
+        output += program.readAllStandardOutput();
+    program.terminate();
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(Content(KeptPath()), StartList + Added + "\r\n");
 }
 
 void TestColorListKeeping::stateFolderOfTheUser_data()
