@@ -23,8 +23,7 @@ QFont LayoutFont()
 } // namespace
 
 TfrmColors::TfrmColors(QWidget *parent)
-    : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)),
-      CaptureKWin(new TKWinScreenShot(this)), CapturePortal(new TPortal(this))
+    : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this))
 {
     frmColors = this;
     setFont(LayoutFont());

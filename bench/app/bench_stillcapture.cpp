@@ -10,6 +10,7 @@
 #include "../Figures.h"
 #include "CaptureArea.h"
 #include "CaptureOverlay.h"
+#include "CaptureSession.h"
 #include "ColorsForm.h"
 
 #include <QApplication>
@@ -229,7 +230,7 @@ TMagnifierTimes MeasureMagnifier(TfrmColors &form, int zoom)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (!ScreenNeedsPortal()) {
+    if (!ScreenReadAsStills()) {
         std::printf("bench_stillcapture needs a Wayland session with the desktop portal (run it "
                     "under tests/wayland/run-in-sway or run-in-gnome)\n");
         return 1;

@@ -1,8 +1,10 @@
 #include "CaptureArea.h"
 #include "CaptureOverlay.h"
+#include "CaptureSession.h"
 #include "FormFixture.h"
 #include "KWinScreenShot.h"
 #include "LoopWatch.h"
+#include "MonitorPart.h"
 #include "MonitorFill.h"
 #include "ScreenshotFile.h"
 
@@ -532,7 +534,7 @@ private:
 
 void TestStillCaptureStandIn::initTestCase()
 {
-    QVERIFY(ScreenNeedsPortal());
+    QVERIFY(ScreenReadAsStills());
     QVERIFY(Folder.isValid());
     Portal.Folder = Folder.path();
     new TScreenshotAdaptor(&Portal);
@@ -603,7 +605,7 @@ void TestStillCaptureStandIn::fallbackAndErrors()
     FormFixture fixture;
     QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
-    form.CapturePortal->Timeout = std::chrono::milliseconds(500);
+    form.CaptureTimeout = std::chrono::milliseconds(500);
     form.imcap->PictureToDrawOn().fill(qRgb(9, 8, 7));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The desktop gave no screenshot"));
 
@@ -622,7 +624,7 @@ void TestStillCaptureStandIn::fallbackAndErrors()
     QCOMPARE(form.imcap->Picture().pixel(66, 63), qRgb(9, 8, 7)); // the picture stays
     // Alive and able to capture again.
     Portal.ScreenshotAnswer = TAnswer::Give;
-    form.CapturePortal->Timeout = std::chrono::seconds(60);
+    form.CaptureTimeout = std::chrono::seconds(60);
     if (portalThere) {
         QTest::mouseClick(form.btnStart, Qt::LeftButton);
         QTRY_VERIFY(StillShown(form));
@@ -754,7 +756,7 @@ void TestStillCaptureStandIn::kwinFailureFallsBackToPortal()
     FormFixture fixture;
     QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
-    form.CaptureKWin->Timeout = std::chrono::milliseconds(500);
+    form.CaptureTimeout = std::chrono::milliseconds(500);
 
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
@@ -975,7 +977,7 @@ private:
 void TestStillCaptureInSession::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), "wayland");
-    QVERIFY(ScreenNeedsPortal());
+    QVERIFY(ScreenReadAsStills());
     QVERIFY(Input.Ready);
     QVERIFY(FirstClick());
 }

@@ -91,9 +91,10 @@ TPortal::TPortal(QObject *parent) : QObject(parent), FTimer(new QTimer(this))
     });
 }
 
+// Also closes the desktop's dialog, if it shows one for a pending request.
 TPortal::~TPortal()
 {
-    Forget();
+    Cancel();
 }
 
 bool TPortal::Pending() const
@@ -234,11 +235,4 @@ void TPortal::Forget()
     }
     FDone = nullptr;
     FFailed = nullptr;
-}
-
-bool ScreenNeedsPortal()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform.startsWith(QLatin1String("wayland"))
-        || (platform == QLatin1String("xcb") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
 }

@@ -60,7 +60,3 @@ private:
     QDBusPendingCallWatcher *FCall = nullptr;
     QFutureWatcher<TScreenshotFile> *FReading = nullptr;
 };
-
-// Whether the screen must be read through the portal: under Wayland a client can read neither
-// the screen nor the pointer, also through Xwayland (where grabs come out black).
-bool ScreenNeedsPortal();
