@@ -4,13 +4,15 @@
 #include "FormFixture.h"
 #include "KWinScreenShot.h"
 #include "LoopWatch.h"
-#include "MonitorPart.h"
 #include "MonitorFill.h"
+#include "MonitorPart.h"
 #include "ScreenshotFile.h"
 
 #include <QCursor>
+#include <QDirIterator>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <optional>
 #include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -1012,6 +1015,7 @@ class TestStillCaptureInSway : public TestStillCaptureInSession
 
 protected:
     QRgb ShownAt(int monitor, const QPoint &device) override;
+    void PrepareScreen() override;
     void CheckScreenshotRemoved() override;
     // Makes the desktop's screenshots fail, or work again.
     virtual bool RefuseScreenshots(bool refused);
@@ -1019,11 +1023,48 @@ protected:
     virtual void AnswerRefusal() { }
     // Why the capture failed when its picker is cancelled.
     virtual QString CancelledReason() const { return "the desktop refused the request"; }
+    // Whether the compositor copies the screen itself.
+    virtual bool OffersScreenCopy() const { return true; }
 
 private slots:
     void desktopPickerFallback_data();
     void desktopPickerFallback();
+    void portalWithoutScreenCopy();
+
+private:
+    QStringList FilesBefore;
 };
+
+namespace {
+// The files of the user's home folder, and those of /tmp this user owns outside the folders of
+// test sessions (which other runs on the machine may make meanwhile).
+QStringList UsersFiles()
+{
+    QStringList files;
+    QDirIterator home(QDir::homePath(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (home.hasNext())
+        files.append(home.next());
+    for (const QFileInfo &entry :
+         QDir("/tmp").entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (entry.ownerId() == getuid() && !entry.fileName().startsWith("huevane-"))
+            files.append(entry.filePath());
+    files.sort();
+    return files;
+}
+
+// Makes the compositor's screen copy fail, as where it offers none: the program's own connection
+// to it finds no compositor by this name. Qt's connection, made at start, stays.
+class TNoScreenCopy
+{
+public:
+    TNoScreenCopy() { qputenv("WAYLAND_DISPLAY", "huevane-no-compositor"); }
+    ~TNoScreenCopy() { qputenv("WAYLAND_DISPLAY", FDisplay); }
+
+private:
+    QByteArray FDisplay = qgetenv("WAYLAND_DISPLAY");
+};
+} // namespace
 
 // As the desktop's screenshot tool reads it.
 QRgb TestStillCaptureInSway::ShownAt(int monitor, const QPoint &device)
@@ -1038,16 +1079,60 @@ QRgb TestStillCaptureInSway::ShownAt(int monitor, const QPoint &device)
     return QImage::fromData(grim.readAllStandardOutput(), "PPM").pixel(0, 0);
 }
 
-void TestStillCaptureInSway::CheckScreenshotRemoved()
+void TestStillCaptureInSway::PrepareScreen()
 {
-    QTRY_VERIFY(!QFile::exists("/tmp/out.png")); // where this portal writes every one
+    TestStillCaptureInSession::PrepareScreen();
+    FilesBefore = UsersFiles();
 }
 
-// While this file exists, the session's shots into a file fail.
+// The compositor copied the screen itself: the portal, which would write the whole desktop to
+// /tmp/out.png, was never started, and no file came anywhere.
+void TestStillCaptureInSway::CheckScreenshotRemoved()
+{
+    QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        "org.freedesktop.portal.Desktop"));
+    QCOMPARE(UsersFiles(), FilesBefore);
+}
+
+// While this file exists, the session's shots into a file fail; the compositor's screen copy
+// fails too, so that the portal is asked.
 bool TestStillCaptureInSway::RefuseScreenshots(bool refused)
 {
+    static std::optional<TNoScreenCopy> noScreenCopy;
+    if (refused)
+        noScreenCopy.emplace();
+    else
+        noScreenCopy.reset();
     const QString failing = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/screenshots-fail";
     return refused ? QFile(failing).open(QIODevice::WriteOnly) : QFile::remove(failing);
+}
+
+// Where the compositor's screen copy fails, the portal's screenshot is taken, read and removed,
+// and picks the same.
+void TestStillCaptureInSway::portalWithoutScreenCopy()
+{
+    if (!OffersScreenCopy())
+        QSKIP("no screen copy here: every capture goes through the portal");
+    FormFixture fixture;
+    QVERIFY(Show(fixture));
+    TfrmColors &form = *fixture.Form;
+    const int last = int(Monitors().size()) - 1;
+    const QPoint device(333, 211);
+    QVERIFY(Input.MoveTo(last, device));
+    PrepareScreen();
+    if (QTest::currentTestFailed())
+        return;
+    TNoScreenCopy noScreenCopy;
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
+    QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        "org.freedesktop.portal.Desktop"));
+    QTRY_VERIFY(!QFile::exists("/tmp/out.png")); // where this portal writes every one
+    QTest::qWait(500);
+    QVERIFY(Input.MoveTo(last, device + QPoint(1, 1)) && Input.MoveTo(last, device));
+    QVERIFY(Input.Click());
+    QTRY_COMPARE(form.btnCc->text(), QColor(DeviceColor(last, device)).name().toUpper());
+    QVERIFY(fixture.Errors.isEmpty());
 }
 
 void TestStillCaptureInSway::desktopPickerFallback_data()
@@ -1119,6 +1204,7 @@ protected:
     bool RefuseScreenshots(bool refused) override;
     void AnswerRefusal() override;
     QString CancelledReason() const override { return "the request was cancelled"; }
+    bool OffersScreenCopy() const override { return false; }
 };
 
 // GNOME Shell's own screenshot of one pixel, which its test session lets any caller take.
