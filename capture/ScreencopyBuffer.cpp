@@ -2,6 +2,7 @@
 
 #include "ScreenshotFile.h"
 
+#include <QSysInfo>
 #include <QtEndian>
 
 namespace {
@@ -72,23 +73,46 @@ std::int64_t ScreencopyBytes(const TScreencopyFrame &frame, QString &failure)
     return std::int64_t(frame.Stride) * frame.Height;
 }
 
-QImage ReadScreencopyFrame(const TScreencopyFrame &frame, std::span<const uchar> bytes,
-                           QString &failure)
+namespace {
+bool Readable(const TScreencopyFrame &frame, std::size_t bytes, QString &failure)
 {
     const std::int64_t needed = ScreencopyBytes(frame, failure);
     if (needed == 0)
-        return {};
+        return false;
     if (frame.Transform > 7) {
         failure = QStringLiteral("the compositor's output has an unknown transform %1")
                       .arg(frame.Transform);
-        return {};
+        return false;
     }
-    if (std::int64_t(bytes.size()) < needed) {
+    if (std::int64_t(bytes) < needed) {
         failure = QStringLiteral("the compositor's buffer holds %1 bytes of the %2 its screen needs")
-                      .arg(bytes.size())
+                      .arg(bytes)
                       .arg(needed);
-        return {};
+        return false;
     }
+    return true;
+}
+} // namespace
+
+bool MakeScreencopyFrameStill(const TScreencopyFrame &frame, std::span<uchar> bytes)
+{
+    QString failure;
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian || !Readable(frame, bytes.size(), failure)
+        || RedFirst(frame.Format) || frame.Transform != 0 || frame.YInvert || frame.Stride % 4 != 0)
+        return false;
+    for (std::uint32_t y = 0; y < frame.Height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(bytes.data() + std::size_t(y) * frame.Stride);
+        for (std::uint32_t x = 0; x < frame.Width; ++x)
+            line[x] |= 0xff000000;
+    }
+    return true;
+}
+
+QImage ReadScreencopyFrame(const TScreencopyFrame &frame, std::span<const uchar> bytes,
+                           QString &failure)
+{
+    if (!Readable(frame, bytes.size(), failure))
+        return {};
     const bool sideways = frame.Transform & 1;
     const std::int64_t width = sideways ? frame.Height : frame.Width;
     const std::int64_t height = sideways ? frame.Width : frame.Height;

@@ -32,6 +32,12 @@ constexpr std::uint32_t XBGR8888 = 0x34324258;
 // exceeds, lines long enough for their pixels. The bytes its buffer needs, or 0 and why not.
 std::int64_t ScreencopyBytes(const TScreencopyFrame &frame, QString &failure);
 
+// Whether the frame's own bytes are the still as they lie: xRGB or ARGB, not turned, lines top to
+// bottom, as QImage's RGB32 holds them on a little-endian machine. If so, sets their alpha opaque
+// in place, so that they can be shown without a copy. False for a frame ReadScreencopyFrame
+// would refuse.
+bool MakeScreencopyFrameStill(const TScreencopyFrame &frame, std::span<uchar> bytes);
+
 // The frame as the user sees the output, in RGB32, read straight from the buffer's bytes into the
 // still's lines: the transform undone, the lines put top to bottom, alpha ignored. A null image,
 // and why, for a frame ScreencopyBytes refuses, a transform that is none of the eight, or fewer

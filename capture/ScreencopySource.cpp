@@ -284,20 +284,21 @@ void TScreencopyRequest::BuffersDone(TCopy &copy)
         close(memory);
         return;
     }
-    copy.Memory = mmap(nullptr, size_t(copy.Bytes), PROT_READ, MAP_SHARED, memory, 0);
-    if (copy.Memory == MAP_FAILED) {
-        Fail(SystemError("mmap"));
-        close(memory);
-        return;
-    }
     wl_shm_pool *pool = wl_shm_create_pool(FShm, memory, std::int32_t(copy.Bytes));
-    close(memory); // the compositor has its own copy once the request is sent
     const TScreencopyFrame &offered = *copy.Offered;
     copy.Buffer = wl_shm_pool_create_buffer(pool, 0, std::int32_t(offered.Width),
                                             std::int32_t(offered.Height),
                                             std::int32_t(offered.Stride), offered.Format);
     wl_shm_pool_destroy(pool);
     zwlr_screencopy_frame_v1_copy(copy.Frame, copy.Buffer);
+    Flush();
+    // Mapped, every page at once, while the compositor copies: the pages are then ready when the
+    // copy is, where faulting them in one by one took longer than reading them.
+    copy.Memory = mmap(nullptr, size_t(copy.Bytes), PROT_READ | PROT_WRITE,
+                       MAP_SHARED | MAP_POPULATE, memory, 0);
+    if (copy.Memory == MAP_FAILED)
+        Fail(SystemError("mmap"));
+    close(memory); // the compositor has its own copy, sent with the request
 }
 
 void TScreencopyRequest::Ready(TCopy &copy)
@@ -307,11 +308,26 @@ void TScreencopyRequest::Ready(TCopy &copy)
     TScreencopyFrame frame = *copy.Offered;
     frame.YInvert = copy.YInvert;
     frame.Transform = copy.Output->Transform;
-    QString failure;
-    copy.Still = ReadScreencopyFrame(
-        frame, {static_cast<const uchar *>(copy.Memory), size_t(copy.Bytes)}, failure);
-    if (copy.Still.isNull())
-        return Fail(failure);
+    const std::span<uchar> bytes(static_cast<uchar *>(copy.Memory), size_t(copy.Bytes));
+    if (MakeScreencopyFrameStill(frame, bytes)) {
+        // The still is the buffer itself, which goes with the last copy of the image.
+        auto *mapping = new std::span<uchar>(bytes);
+        copy.Still = QImage(
+            bytes.data(), int(frame.Width), int(frame.Height), qsizetype(frame.Stride),
+            QImage::Format_RGB32,
+            [](void *info) {
+                const auto *mapping = static_cast<std::span<uchar> *>(info);
+                munmap(mapping->data(), mapping->size());
+                delete mapping;
+            },
+            mapping);
+        copy.Memory = MAP_FAILED;
+    } else {
+        QString failure;
+        copy.Still = ReadScreencopyFrame(frame, bytes, failure);
+        if (copy.Still.isNull())
+            return Fail(failure);
+    }
     FDone = std::all_of(FCopies.begin(), FCopies.end(),
                         [](const auto &each) { return !each->Still.isNull(); });
 }

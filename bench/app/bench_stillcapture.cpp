@@ -1,10 +1,13 @@
-// The capture over a still image in a real Wayland session with the real desktop portal (run it
-// under tests/wayland/run-in-sway or run-in-gnome; the figures name the desktop), or with KWin
-// granting its own screenshot interface (under tests/wayland/run-in-kwin), one of each in turn,
-// each from an idle desktop:
-// - from the click on Capture until every monitor's window has drawn the image, against one bare
-//   Screenshot call of the portal, from the call until its answer, or under KWin one bare
-//   CaptureScreen call per monitor, one after another, each until its pipe ends;
+// The capture over a still image in a real Wayland session (run it under tests/wayland/run-in-sway,
+// run-in-kwin or run-in-gnome; the figures name the desktop), one of each in turn, each from an
+// idle desktop:
+// - from the click on Capture until every monitor's window has drawn the image, against the
+//   desktop's floor: its fastest way (the compositor's screen copy on sway, KWin's CaptureScreen
+//   per monitor under KWin, the portal's Screenshot elsewhere) asked straight, each still then
+//   shown in a plain full-screen window, until every one has drawn it;
+// - as detail, the same against the bare calls alone: one Screenshot call of the portal, from the
+//   call until its answer, or under KWin one CaptureScreen call per monitor, one after another,
+//   each until its pipe ends;
 // - one magnifier update on a pointer move, at zoom 1 and 8, against a bare scaled copy of the
 //   same area (the X11 capture tick's reference).
 #include "../Figures.h"
@@ -12,6 +15,9 @@
 #include "CaptureOverlay.h"
 #include "CaptureSession.h"
 #include "ColorsForm.h"
+#include "KWinSource.h"
+#include "PortalSources.h"
+#include "ScreencopySource.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -21,6 +27,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRasterWindow>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -145,11 +153,85 @@ bool AllDrawn(TfrmColors &form, const TDrawWatch &watch)
                        [&](TCaptureOverlay *window) { return watch.Drawn.count(window) != 0; });
 }
 
+// A plain full-screen window showing one monitor's still, as any program showing it would.
+class TPlainStillWindow : public QRasterWindow
+{
+public:
+    TPlainStillWindow(QScreen *screen, const QImage &still) : FStill(still)
+    {
+        setFlag(Qt::FramelessWindowHint);
+        setScreen(screen);
+        setGeometry(screen->geometry());
+        FStill.setDevicePixelRatio(screen->devicePixelRatio());
+    }
+
+    bool Drawn = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).drawImage(QPoint(0, 0), FStill);
+        Drawn = true;
+    }
+
+private:
+    QImage FStill;
+};
+
+// The desktop's fastest way of giving stills.
+std::unique_ptr<TCaptureSource> FastestWay(bool kwin)
+{
+    if (kwin)
+        return std::make_unique<TKWinSource>();
+    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP") == QLatin1String("sway"))
+        return std::make_unique<TScreencopySource>();
+    return std::make_unique<TPortalScreenshotSource>();
+}
+
 struct TShownTimes
 {
     double Shown = -1; // until every window has drawn the image
-    double Answered = -1; // until the portal's answer, where the portal was asked
+    double Answered = -1; // until the answer: the way's for the floor, else the portal's, if asked
 };
+
+// Microseconds from asking the way until every monitor's plain window has drawn its still; -1
+// where the way gave none.
+TShownTimes FloorToShown(TCaptureSource &way)
+{
+    TShownTimes times;
+    QElapsedTimer timer;
+    timer.start();
+    QList<QImage> stills;
+    bool answered = false;
+    const std::unique_ptr<TCaptureRequest> request = way.Request(std::chrono::seconds(60));
+    QObject::connect(request.get(), &TCaptureRequest::Stills, [&](const QList<QImage> &given) {
+        stills = given;
+        answered = true;
+    });
+    QObject::connect(request.get(), &TCaptureRequest::Failed, [&] { answered = true; });
+    while (!answered && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    times.Answered = double(timer.nsecsElapsed()) / 1000.0;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (stills.size() != screens.size())
+        return {};
+    std::vector<std::unique_ptr<TPlainStillWindow>> windows;
+    for (qsizetype index = 0; index < screens.size(); ++index) {
+        auto &window = *windows.emplace_back(
+            std::make_unique<TPlainStillWindow>(screens[index], stills[index]));
+        window.setWindowStates(Qt::WindowFullScreen);
+        window.setVisible(true);
+    }
+    const auto allDrawn = [&] {
+        return std::all_of(windows.begin(), windows.end(),
+                           [](const auto &window) { return window->Drawn; });
+    };
+    while (!allDrawn() && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    if (allDrawn())
+        times.Shown = double(timer.nsecsElapsed()) / 1000.0;
+    return times;
+}
 
 // Microseconds from the click on Capture; -1 for what did not happen.
 TShownTimes ClickToShown(TfrmColors &form)
@@ -231,8 +313,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     if (!ScreenReadAsStills()) {
-        std::printf("bench_stillcapture needs a Wayland session with the desktop portal (run it "
-                    "under tests/wayland/run-in-sway or run-in-gnome)\n");
+        std::printf("bench_stillcapture needs a Wayland session (run it under "
+                    "tests/wayland/run-in-sway, run-in-kwin or run-in-gnome)\n");
         return 1;
     }
     TfrmColors form;
@@ -241,16 +323,19 @@ int main(int argc, char **argv)
         return 1;
 
     const bool kwin = qEnvironmentVariable("HUEVANE_SESSION") == QLatin1String("kwin");
-    std::vector<double> bare, shown, answered;
+    const std::unique_ptr<TCaptureSource> fastest = FastestWay(kwin);
+    std::vector<double> bare, floor, floorAnswered, shown, answered;
     for (int round = BenchCount(10) + 1; round > 0; --round) {
+        const TShownTimes floorShown = FloorToShown(*fastest);
+        Settle();
+        const TShownTimes ours = ClickToShown(form);
+        Freeze(form);
         QString file;
         bool given = false;
         const double call = Microseconds(
             [&] { given = kwin ? BareCaptureScreens() : !(file = BareScreenshot()).isEmpty(); });
         Settle();
-        const TShownTimes ours = ClickToShown(form);
-        Freeze(form);
-        if (!given || ours.Shown < 0) {
+        if (!given || ours.Shown < 0 || floorShown.Shown < 0) {
             std::printf("the desktop gave no screenshot\n");
             return 1;
         }
@@ -258,29 +343,44 @@ int main(int argc, char **argv)
             QFile::remove(file);
         if (round <= BenchCount(10)) { // the first round warms up
             bare.push_back(call);
+            floor.push_back(floorShown.Shown);
+            floorAnswered.push_back(floorShown.Answered);
             shown.push_back(ours.Shown);
             answered.push_back(ours.Answered);
         }
     }
-    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
-    std::printf("click to image shown %.1f ms, bare %s %.1f ms (medians of %zu)\n",
-                Median(shown) / 1000,
+    const QString desktop = kwin ? QStringLiteral("KWin")
+                                 : qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    std::printf("click to image shown %.1f ms; %s asked straight with plain windows %.1f ms; bare "
+                "%s %.1f ms (medians of %zu)\n",
+                Median(shown) / 1000, qUtf8Printable(fastest->Name()), Median(floor) / 1000,
                 kwin ? "CaptureScreen calls, one per monitor," : "Screenshot call",
                 Median(bare) / 1000, shown.size());
+    std::printf("of which the stills alone %.1f ms, and their plain windows %.1f ms (medians)\n",
+                Median(floorAnswered) / 1000, Median(Differences(floor, floorAnswered)) / 1000);
+    const QByteArray floorFigure
+        = QStringLiteral("Wayland capture on %1, click to image shown vs %2 with plain windows")
+              .arg(desktop, fastest->Name())
+              .toUtf8();
+    PrintRatio(floorFigure.constData(), Median(shown) / 1000, Median(floor) / 1000, "ms", 1.15);
+    if (desktop == QLatin1String("sway"))
+        PrintBound("Wayland capture on sway, click to image shown", Median(shown) / 1000, "ms",
+                   120);
     if (kwin) {
-        PrintRatio("KWin capture, click to image shown vs bare CaptureScreen call per output",
-                   Median(shown) / 1000, Median(bare) / 1000, "ms", 1.3);
+        PrintComparison("KWin capture, click to image shown vs bare CaptureScreen call per output",
+                        Median(shown) / 1000, Median(bare) / 1000, "ms");
         PrintBound("KWin capture, click to image shown", Median(shown) / 1000, "ms", 400);
     } else {
-        std::printf("of which from the click to the portal's answer %.1f ms, and from the answer "
-                    "to the image shown %.1f ms (medians)\n",
-                    Median(answered) / 1000, Median(Differences(shown, answered)) / 1000);
+        if (desktop != QLatin1String("sway"))
+            std::printf("of which from the click to the portal's answer %.1f ms, and from the "
+                        "answer to the image shown %.1f ms (medians)\n",
+                        Median(answered) / 1000, Median(Differences(shown, answered)) / 1000);
         const QByteArray capture
             = QStringLiteral(
                   "Wayland capture on %1, click to image shown vs bare portal Screenshot call")
                   .arg(desktop)
                   .toUtf8();
-        PrintRatio(capture.constData(), Median(shown) / 1000, Median(bare) / 1000, "ms", 1.2);
+        PrintComparison(capture.constData(), Median(shown) / 1000, Median(bare) / 1000, "ms");
     }
 
     for (int zoom : {1, 8}) {

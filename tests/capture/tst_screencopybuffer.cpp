@@ -2,9 +2,10 @@
 
 #include <QtTest/QTest>
 
-// How a frame of the compositor's screen copy becomes the still the user sees: each of the four
-// formats, padded lines, lines bottom to top, and the eight output transforms undone; and
-// descriptions or buffers that cannot be read refused.
+// How a frame of the compositor's screen copy becomes the still the user sees, read into a new
+// image or, where it lies as one, in place: each of the four formats, padded lines, lines bottom
+// to top, and the eight output transforms undone; and descriptions or buffers that cannot be read
+// refused.
 class TestScreencopyBuffer : public QObject
 {
     Q_OBJECT
@@ -109,6 +110,23 @@ void TestScreencopyBuffer::readsWhatTheUserSees()
     QVERIFY2(!still.isNull(), qPrintable(failure));
     QCOMPARE(still.format(), QImage::Format_RGB32);
     QCOMPARE(still, seen);
+    // The buffer is the still itself where it lies as an RGB32 image does: made opaque in place.
+    QByteArray inPlace = bytes;
+    const bool asItLies = (format == ShmFormat::XRGB8888 || format == ShmFormat::ARGB8888)
+        && transform == 0 && !yInvert;
+    QCOMPARE(MakeScreencopyFrameStill(
+                 frame, {reinterpret_cast<uchar *>(inPlace.data()), size_t(inPlace.size())}),
+             asItLies);
+    if (asItLies) {
+        QCOMPARE(QImage(reinterpret_cast<const uchar *>(inPlace.constData()), seen.width(),
+                        seen.height(), frame.Stride, QImage::Format_RGB32),
+                 seen);
+        // Qt compares RGB32 pixels without their alpha byte, which must be opaque all the same.
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                QCOMPARE(quint8(inPlace[y * int(frame.Stride) + x * 4 + 3]), quint8(0xff));
+    } else
+        QCOMPARE(inPlace, bytes);
 }
 
 void TestScreencopyBuffer::refuses_data()
@@ -162,6 +180,9 @@ void TestScreencopyBuffer::refuses()
     QString failure;
     QVERIFY(ReadScreencopyFrame(frame, Span(bytes), failure).isNull());
     QVERIFY2(failure.contains(reason), qPrintable(failure));
+    QByteArray inPlace = bytes;
+    QVERIFY(!MakeScreencopyFrameStill(
+        frame, {reinterpret_cast<uchar *>(inPlace.data()), size_t(inPlace.size())}));
 }
 
 QTEST_GUILESS_MAIN(TestScreencopyBuffer)
