@@ -44,7 +44,7 @@ void TCaptureSession::Start()
 
 void TCaptureSession::Ask(size_t index)
 {
-    qCInfo(CaptureLog) << "asking" << FSources[index]->Name();
+    qCInfo(CaptureLog, "asking %s", qUtf8Printable(FSources[index]->Name()));
     FRequest = FSources[index]->Request(FTimeout);
     TCaptureRequest *request = FRequest.get();
     connect(request, &TCaptureRequest::Stills, this, [this](const QList<QImage> &stills) {
@@ -62,7 +62,8 @@ void TCaptureSession::Ask(size_t index)
 void TCaptureSession::WayFailed(size_t index, const QString &reason)
 {
     Finish();
-    qCInfo(CaptureLog) << FSources[index]->Name() << "failed:" << reason;
+    qCInfo(CaptureLog, "%s failed: %s", qUtf8Printable(FSources[index]->Name()),
+           qUtf8Printable(reason));
     const size_t next = index + 1;
     if (next == FSources.size()) {
         emit Failed(reason);

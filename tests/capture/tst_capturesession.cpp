@@ -1,6 +1,7 @@
 #include "CaptureSession.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
@@ -59,6 +60,35 @@ private:
     QStringList &FAsked;
     QList<QPointer<QObject>> &FLive;
 };
+// The capture's log, its informational lines included, while it lives; everything goes on to the
+// test's own handler too.
+class TCaptureLogWatch
+{
+public:
+    TCaptureLogWatch()
+    {
+        Lines.clear();
+        QLoggingCategory::setFilterRules("huevane.capture.info=true");
+        Previous = qInstallMessageHandler(Handle);
+    }
+    ~TCaptureLogWatch()
+    {
+        qInstallMessageHandler(Previous);
+        QLoggingCategory::setFilterRules({});
+    }
+
+    static inline QStringList Lines;
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (qstrcmp(context.category, "huevane.capture") == 0)
+            Lines.append(message);
+        Previous(type, context, message);
+    }
+
+    static inline QtMessageHandler Previous = nullptr;
+};
 } // namespace
 
 void TestCaptureSession::triesTheWaysInOrder_data()
@@ -94,6 +124,7 @@ void TestCaptureSession::triesTheWaysInOrder()
         QTest::ignoreMessage(QtWarningMsg,
                              "The desktop gave no screenshot (way 0 says no); its color picker "
                              "is asked instead");
+    TCaptureLogWatch log;
     TCaptureSession session(std::move(sources), std::chrono::milliseconds(1234));
     QSignalSpy stills(&session, &TCaptureSession::Stills);
     QSignalSpy color(&session, &TCaptureSession::Color);
@@ -107,6 +138,16 @@ void TestCaptureSession::triesTheWaysInOrder()
     for (int index = 0; index < asked; ++index)
         expected.append(QStringLiteral("way %1 1234").arg(index));
     QCOMPARE(askedWays, expected);
+    // Each failure logged with its reason.
+    const int failures = outcome == "stills" || toPicker ? asked - 1 : asked;
+    for (int index = 0; index < failures; ++index) {
+        const QString way = QStringLiteral("way %1").arg(index);
+        QVERIFY2(std::any_of(log.Lines.begin(), log.Lines.end(),
+                             [&](const QString &line) {
+                                 return line == way + " failed: " + way + " says no";
+                             }),
+                 qPrintable(log.Lines.join('\n')));
+    }
     if (outcome == "stills")
         QCOMPARE(stills.size(), 1);
     else if (toPicker)
