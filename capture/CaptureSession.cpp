@@ -70,8 +70,10 @@ void TCaptureSession::WayFailed(size_t index, const QString &reason)
         return;
     }
     if (FSources[index]->GivesStills() && !FSources[next]->GivesStills())
-        qCWarning(CaptureLog, "The desktop gave no screenshot (%s); its color picker is asked "
-                              "instead", qUtf8Printable(reason));
+        qCWarning(CaptureLog,
+                  "The desktop gave no screenshot (%s); its color picker is asked "
+                  "instead",
+                  qUtf8Printable(reason));
     Ask(next);
 }
 

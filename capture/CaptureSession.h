@@ -17,8 +17,7 @@ class TCaptureSession : public QObject
 public:
     using TSources = std::vector<std::unique_ptr<TCaptureSource>>;
 
-    TCaptureSession(TSources sources, std::chrono::milliseconds timeout,
-                    QObject *parent = nullptr);
+    TCaptureSession(TSources sources, std::chrono::milliseconds timeout, QObject *parent = nullptr);
     ~TCaptureSession() override;
 
     void Start();

@@ -40,7 +40,7 @@ std::vector<int> CentreIndices(int count, qreal start, qreal ratio, qreal scale,
 
 // Fills picture with source pixels: picture pixel (x, y) is source pixel (columns[x], rows[y]).
 void SampleInto(const QImage &source, const std::vector<int> &columns, const std::vector<int> &rows,
-            QImage &picture)
+                QImage &picture)
 {
     // An image with alpha, as screenshots come, is read as it is, its alpha set opaque row by row:
     // converting the whole of it first took longer than all the rest.
@@ -74,9 +74,9 @@ QImage MonitorPart(const QImage &still, const QRect &desktop, const QRect &monit
                 QImage::Format_RGB32);
     const qreal scaleX = qreal(still.width()) / desktop.width();
     const qreal scaleY = qreal(still.height()) / desktop.height();
-    SampleInto(still,
-           CentreIndices(part.width(), monitor.x() - desktop.x(), ratio, scaleX, still.width()),
-           CentreIndices(part.height(), monitor.y() - desktop.y(), ratio, scaleY, still.height()),
-           part);
+    SampleInto(
+        still, CentreIndices(part.width(), monitor.x() - desktop.x(), ratio, scaleX, still.width()),
+        CentreIndices(part.height(), monitor.y() - desktop.y(), ratio, scaleY, still.height()),
+        part);
     return part;
 }

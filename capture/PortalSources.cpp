@@ -20,8 +20,8 @@ QList<QImage> ScreenParts(const QImage &still)
 }
 
 // A request answered through a TPortal of its own, which goes, and cancels, with it.
-std::pair<std::unique_ptr<TCaptureRequest>, TPortal *> PortalRequest(
-    std::chrono::milliseconds timeout)
+std::pair<std::unique_ptr<TCaptureRequest>, TPortal *>
+PortalRequest(std::chrono::milliseconds timeout)
 {
     auto request = std::make_unique<TCaptureRequest>();
     auto *portal = new TPortal(request.get());

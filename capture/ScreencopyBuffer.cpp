@@ -35,10 +35,18 @@ TPlacement Placement(std::uint32_t transform, std::int64_t w, std::int64_t h)
 {
     TPlacement rotation {};
     switch (transform & 3) {
-    case 0: rotation = {0, 1, 0, 0, 0, 1}; break;
-    case 1: rotation = {0, 0, 1, w - 1, -1, 0}; break; // 90
-    case 2: rotation = {w - 1, -1, 0, h - 1, 0, -1}; break; // 180
-    case 3: rotation = {h - 1, 0, -1, 0, 1, 0}; break; // 270
+    case 0:
+        rotation = {0, 1, 0, 0, 0, 1};
+        break;
+    case 1:
+        rotation = {0, 0, 1, w - 1, -1, 0};
+        break; // 90
+    case 2:
+        rotation = {w - 1, -1, 0, h - 1, 0, -1};
+        break; // 180
+    case 3:
+        rotation = {h - 1, 0, -1, 0, 1, 0};
+        break; // 270
     }
     if (transform & 4) { // x becomes w - 1 - x
         rotation.X0 += (w - 1) * rotation.XX;
@@ -85,9 +93,10 @@ bool Readable(const TScreencopyFrame &frame, std::size_t bytes, QString &failure
         return false;
     }
     if (std::int64_t(bytes) < needed) {
-        failure = QStringLiteral("the compositor's buffer holds %1 bytes of the %2 its screen needs")
-                      .arg(bytes)
-                      .arg(needed);
+        failure
+            = QStringLiteral("the compositor's buffer holds %1 bytes of the %2 its screen needs")
+                  .arg(bytes)
+                  .arg(needed);
         return false;
     }
     return true;

@@ -106,20 +106,20 @@ private:
 
 // The listeners libwayland calls, each with the object it was given.
 
-void OutputGeometry(void *data, wl_output *, std::int32_t, std::int32_t, std::int32_t,
-                    std::int32_t, std::int32_t, const char *, const char *, std::int32_t transform)
+void OutputGeometry(void *data, wl_output *, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                    std::int32_t, const char *, const char *, std::int32_t transform)
 {
     static_cast<TOutput *>(data)->Transform = std::uint32_t(transform);
 }
-void OutputMode(void *, wl_output *, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) {}
-void OutputDone(void *, wl_output *) {}
-void OutputScale(void *, wl_output *, std::int32_t) {}
+void OutputMode(void *, wl_output *, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) { }
+void OutputDone(void *, wl_output *) { }
+void OutputScale(void *, wl_output *, std::int32_t) { }
 void OutputName(void *data, wl_output *, const char *name)
 {
     static_cast<TOutput *>(data)->Name = QString::fromUtf8(name);
 }
-void OutputDescription(void *, wl_output *, const char *) {}
-const wl_output_listener OutputListener {OutputGeometry, OutputMode,  OutputDone,
+void OutputDescription(void *, wl_output *, const char *) { }
+const wl_output_listener OutputListener {OutputGeometry, OutputMode, OutputDone,
                                          OutputScale,    OutputName, OutputDescription};
 
 void RegistryGlobal(void *data, wl_registry *registry, std::uint32_t name, const char *interface,
@@ -127,7 +127,7 @@ void RegistryGlobal(void *data, wl_registry *registry, std::uint32_t name, const
 {
     static_cast<TScreencopyRequest *>(data)->Global(registry, name, interface, version);
 }
-void RegistryGlobalRemove(void *, wl_registry *, std::uint32_t) {}
+void RegistryGlobalRemove(void *, wl_registry *, std::uint32_t) { }
 const wl_registry_listener RegistryListener {RegistryGlobal, RegistryGlobalRemove};
 
 void SyncDone(void *data, wl_callback *, std::uint32_t)
@@ -149,22 +149,20 @@ void FrameFlags(void *data, zwlr_screencopy_frame_v1 *, std::uint32_t flags)
 {
     CopyOf(data).YInvert = flags & ZWLR_SCREENCOPY_FRAME_V1_FLAGS_Y_INVERT;
 }
-void FrameReady(void *data, zwlr_screencopy_frame_v1 *, std::uint32_t, std::uint32_t,
-                std::uint32_t)
+void FrameReady(void *data, zwlr_screencopy_frame_v1 *, std::uint32_t, std::uint32_t, std::uint32_t)
 {
     CopyOf(data).Request->Ready(CopyOf(data));
 }
 void FrameFailed(void *data, zwlr_screencopy_frame_v1 *)
 {
-    CopyOf(data).Request->Fail(QStringLiteral("the compositor could not copy output %1")
-                                   .arg(CopyOf(data).Output->Name));
+    CopyOf(data).Request->Fail(
+        QStringLiteral("the compositor could not copy output %1").arg(CopyOf(data).Output->Name));
 }
 void FrameDamage(void *, zwlr_screencopy_frame_v1 *, std::uint32_t, std::uint32_t, std::uint32_t,
                  std::uint32_t)
 {
 }
-void FrameDmabuf(void *, zwlr_screencopy_frame_v1 *, std::uint32_t, std::uint32_t, std::uint32_t)
-{
+void FrameDmabuf(void *, zwlr_screencopy_frame_v1 *, std::uint32_t, std::uint32_t, std::uint32_t) {
 }
 void FrameBufferDone(void *data, zwlr_screencopy_frame_v1 *)
 {
@@ -173,8 +171,7 @@ void FrameBufferDone(void *data, zwlr_screencopy_frame_v1 *)
 const zwlr_screencopy_frame_v1_listener FrameListener {
     FrameBuffer, FrameFlags, FrameReady, FrameFailed, FrameDamage, FrameDmabuf, FrameBufferDone};
 
-TScreencopyRequest::TScreencopyRequest(std::chrono::milliseconds timeout)
-    : FTimer(new QTimer(this))
+TScreencopyRequest::TScreencopyRequest(std::chrono::milliseconds timeout) : FTimer(new QTimer(this))
 {
     FTimer->setSingleShot(true);
     connect(FTimer, &QTimer::timeout, this, [this, timeout] {
@@ -246,7 +243,8 @@ void TScreencopyRequest::CaptureOutputs()
             return each->Name == screen->name();
         });
         if (output == FOutputs.end())
-            return Fail(QStringLiteral("the compositor has no output named %1").arg(screen->name()));
+            return Fail(
+                QStringLiteral("the compositor has no output named %1").arg(screen->name()));
         auto &copy = *FCopies.emplace_back(std::make_unique<TCopy>());
         copy.Request = this;
         copy.Output = output->get();

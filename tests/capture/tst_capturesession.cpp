@@ -97,14 +97,14 @@ void TestCaptureSession::triesTheWaysInOrder_data()
     QTest::addColumn<int>("asked"); // how many were asked
     QTest::addColumn<QString>("outcome"); // "stills", "color", or the reason reported
     using W = TWay;
-    QTest::newRow("the first gives stills") << QList<int> {int(W::Stills), int(W::Fail)} << 1
-                                            << "stills";
+    QTest::newRow("the first gives stills")
+        << QList<int> {int(W::Stills), int(W::Fail)} << 1 << "stills";
     QTest::newRow("two fail, the third gives stills")
         << QList<int> {int(W::Fail), int(W::Fail), int(W::Stills), int(W::Color)} << 3 << "stills";
     QTest::newRow("stills fail, the picker gives a color")
         << QList<int> {int(W::Fail), int(W::Color)} << 2 << "color";
-    QTest::newRow("every way fails") << QList<int> {int(W::Fail), int(W::Fail), int(W::Fail)} << 3
-                                     << "way 2 says no";
+    QTest::newRow("every way fails")
+        << QList<int> {int(W::Fail), int(W::Fail), int(W::Fail)} << 3 << "way 2 says no";
     QTest::newRow("no way at all") << QList<int> {} << 0 << "there is no way";
 }
 
@@ -167,8 +167,8 @@ void TestCaptureSession::deletingCancels()
     TCaptureSession::TSources sources;
     sources.push_back(std::make_unique<TStandInSource>(TWay::Fail, "fails", asked, requests));
     sources.push_back(std::make_unique<TStandInSource>(TWay::Never, "waits", asked, requests));
-    sources.push_back(std::make_unique<TStandInSource>(TWay::Stills, "never asked", asked,
-                                                       requests));
+    sources.push_back(
+        std::make_unique<TStandInSource>(TWay::Stills, "never asked", asked, requests));
     auto *session = new TCaptureSession(std::move(sources), std::chrono::seconds(60));
     session->Start();
     QTRY_COMPARE(asked.size(), 2);

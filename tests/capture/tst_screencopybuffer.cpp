@@ -46,9 +46,8 @@ QByteArray Bytes(const QImage &buffer, uint format, int padding, bool yInvert)
         for (int x = 0; x < buffer.width(); ++x) {
             const QRgb pixel = buffer.pixel(x, y);
             const bool redFirst = format == ShmFormat::XBGR8888 || format == ShmFormat::ABGR8888;
-            const char alpha = format == ShmFormat::XRGB8888 || format == ShmFormat::XBGR8888
-                ? '\x11'
-                : '\x80';
+            const char alpha
+                = format == ShmFormat::XRGB8888 || format == ShmFormat::XBGR8888 ? '\x11' : '\x80';
             const char red = char(qRed(pixel)), green = char(qGreen(pixel)),
                        blue = char(qBlue(pixel));
             const char word[4] = {redFirst ? red : blue, green, redFirst ? blue : red, alpha};
@@ -72,16 +71,16 @@ void TestScreencopyBuffer::readsWhatTheUserSees_data()
     QTest::addColumn<bool>("yInvert");
     QTest::addColumn<int>("padding"); // bytes after each line
     const std::pair<uint, const char *> formats[] = {{ShmFormat::XRGB8888, "xRGB"},
-                                                    {ShmFormat::ARGB8888, "ARGB"},
-                                                    {ShmFormat::XBGR8888, "xBGR"},
-                                                    {ShmFormat::ABGR8888, "ABGR"}};
+                                                     {ShmFormat::ARGB8888, "ARGB"},
+                                                     {ShmFormat::XBGR8888, "xBGR"},
+                                                     {ShmFormat::ABGR8888, "ABGR"}};
     for (const auto &[format, name] : formats) {
         QTest::addRow("%s", name) << format << 0u << false << 0;
         QTest::addRow("%s, padded lines", name) << format << 0u << false << 12;
         QTest::addRow("%s, bottom to top", name) << format << 0u << true << 4;
     }
-    const char *transforms[] = {"normal", "90", "180", "270",
-                                "flipped", "flipped 90", "flipped 180", "flipped 270"};
+    const char *transforms[]
+        = {"normal", "90", "180", "270", "flipped", "flipped 90", "flipped 180", "flipped 270"};
     for (uint transform = 1; transform < 8; ++transform) {
         QTest::addRow("turned %s", transforms[transform])
             << ShmFormat::XRGB8888 << transform << false << 8;
@@ -139,28 +138,28 @@ void TestScreencopyBuffer::refuses_data()
     QTest::addColumn<int>("missing"); // bytes fewer than stride x height
     QTest::addColumn<QString>("reason");
     const uint xrgb = ShmFormat::XRGB8888;
-    QTest::newRow("16-bit RGB565") << 0x36314752u << 4u << 2u << 8u << 0u << 0
-                                   << "format 0x36314752";
-    QTest::newRow("24-bit RGB888") << 0x34324752u << 4u << 2u << 12u << 0u << 0
-                                   << "format 0x34324752";
-    QTest::newRow("30-bit XRGB2101010") << 0x30335258u << 4u << 2u << 16u << 0u << 0
-                                        << "format 0x30335258";
+    QTest::newRow("16-bit RGB565")
+        << 0x36314752u << 4u << 2u << 8u << 0u << 0 << "format 0x36314752";
+    QTest::newRow("24-bit RGB888")
+        << 0x34324752u << 4u << 2u << 12u << 0u << 0 << "format 0x34324752";
+    QTest::newRow("30-bit XRGB2101010")
+        << 0x30335258u << 4u << 2u << 16u << 0u << 0 << "format 0x30335258";
     QTest::newRow("no width") << xrgb << 0u << 2u << 16u << 0u << 0 << "0 x 2 pixels";
     QTest::newRow("no height") << xrgb << 4u << 0u << 16u << 0u << 0 << "4 x 0 pixels";
-    QTest::newRow("lines shorter than their pixels") << xrgb << 4u << 2u << 15u << 0u << 0
-                                                     << "line length 15";
-    QTest::newRow("wider than any screen") << xrgb << 16385u << 1u << 65540u << 0u << 0
-                                           << "16385 x 1 pixels";
+    QTest::newRow("lines shorter than their pixels")
+        << xrgb << 4u << 2u << 15u << 0u << 0 << "line length 15";
+    QTest::newRow("wider than any screen")
+        << xrgb << 16385u << 1u << 65540u << 0u << 0 << "16385 x 1 pixels";
     QTest::newRow("more bytes than any screen")
         << xrgb << 16384u << 16384u << 65540u << 0u << 0 << "line length 65540";
     QTest::newRow("stride times height past 32 bits")
         << xrgb << 2u << 16384u << 0x80000000u << 0u << 0 << "line length 2147483648";
-    QTest::newRow("a transform past the eight") << xrgb << 4u << 2u << 16u << 8u << 0
-                                                << "unknown transform 8";
-    QTest::newRow("one byte short") << xrgb << 4u << 2u << 16u << 0u << 1
-                                    << "holds 31 bytes of the 32";
-    QTest::newRow("the last line's padding missing") << xrgb << 4u << 2u << 20u << 1u << 4
-                                                     << "holds 36 bytes of the 40";
+    QTest::newRow("a transform past the eight")
+        << xrgb << 4u << 2u << 16u << 8u << 0 << "unknown transform 8";
+    QTest::newRow("one byte short")
+        << xrgb << 4u << 2u << 16u << 0u << 1 << "holds 31 bytes of the 32";
+    QTest::newRow("the last line's padding missing")
+        << xrgb << 4u << 2u << 20u << 1u << 4 << "holds 36 bytes of the 40";
     QTest::newRow("empty") << xrgb << 4u << 2u << 16u << 0u << 32 << "holds 0 bytes";
 }
 
