@@ -192,6 +192,7 @@ struct TShownTimes
 {
     double Shown = -1; // until every window has drawn the image
     double Answered = -1; // until the answer: the way's for the floor, else the portal's, if asked
+    double Stills = -1; // until the stills came, their windows made
 };
 
 // Microseconds from asking the way until every monitor's plain window has drawn its still; -1
@@ -211,7 +212,7 @@ TShownTimes FloorToShown(TCaptureSource &way)
     QObject::connect(request.get(), &TCaptureRequest::Failed, [&] { answered = true; });
     while (!answered && timer.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    times.Answered = double(timer.nsecsElapsed()) / 1000.0;
+    times.Answered = times.Stills = double(timer.nsecsElapsed()) / 1000.0;
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (stills.size() != screens.size())
         return {};
@@ -250,8 +251,11 @@ TShownTimes ClickToShown(TfrmColors &form)
                 SLOT(Response(uint, QVariantMap)));
     timer.start();
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
-    while (!AllDrawn(form, watch) && timer.elapsed() < 60000)
+    while (!AllDrawn(form, watch) && timer.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        if (times.Stills < 0 && !form.StillCaptureWindows().empty())
+            times.Stills = double(timer.nsecsElapsed()) / 1000.0;
+    }
     if (AllDrawn(form, watch))
         times.Shown = double(timer.nsecsElapsed()) / 1000.0;
     qApp->removeEventFilter(&watch);
@@ -324,7 +328,7 @@ int main(int argc, char **argv)
 
     const bool kwin = qEnvironmentVariable("HUEVANE_SESSION") == QLatin1String("kwin");
     const std::unique_ptr<TCaptureSource> fastest = FastestWay(kwin);
-    std::vector<double> bare, floor, floorAnswered, shown, answered;
+    std::vector<double> bare, floor, floorStills, shown, stills, answered;
     for (int round = BenchCount(10) + 1; round > 0; --round) {
         const TShownTimes floorShown = FloorToShown(*fastest);
         Settle();
@@ -344,7 +348,8 @@ int main(int argc, char **argv)
         if (round <= BenchCount(10)) { // the first round warms up
             bare.push_back(call);
             floor.push_back(floorShown.Shown);
-            floorAnswered.push_back(floorShown.Answered);
+            floorStills.push_back(floorShown.Stills);
+            stills.push_back(ours.Stills);
             shown.push_back(ours.Shown);
             answered.push_back(ours.Answered);
         }
@@ -356,8 +361,10 @@ int main(int argc, char **argv)
                 Median(shown) / 1000, qUtf8Printable(fastest->Name()), Median(floor) / 1000,
                 kwin ? "CaptureScreen calls, one per monitor," : "Screenshot call",
                 Median(bare) / 1000, shown.size());
-    std::printf("of which the stills alone %.1f ms, and their plain windows %.1f ms (medians)\n",
-                Median(floorAnswered) / 1000, Median(Differences(floor, floorAnswered)) / 1000);
+    std::printf("of which until the stills came %.1f ms, and their windows %.1f ms; for the "
+                "plain windows %.1f and %.1f ms (medians)\n",
+                Median(stills) / 1000, Median(Differences(shown, stills)) / 1000,
+                Median(floorStills) / 1000, Median(Differences(floor, floorStills)) / 1000);
     const QByteArray floorFigure
         = QStringLiteral("Wayland capture on %1, click to image shown vs %2 with plain windows")
               .arg(desktop, fastest->Name())

@@ -37,7 +37,8 @@
 //   a stand-in desktop portal on a private session bus, xdotool for the pointer and the keys;
 // - where HUEVANE_VIRTUAL_INPUT names an input client of tests/wayland: a real headless Wayland
 //   session, whose screenshot shows windows filling each monitor with a pattern, the pointer and
-//   the keys coming from that client: sway with the real desktop portal (run-in-sway); GNOME
+//   the keys coming from that client: sway with its screen copy and the real desktop portal
+//   behind it (run-in-sway); GNOME
 //   Shell with its portal where XDG_CURRENT_DESKTOP is GNOME (run-in-gnome); or, where
 //   HUEVANE_SESSION is "kwin", KWin granting its own screenshot interface, with KDE's portal
 //   behind it (run-in-kwin).
@@ -1007,8 +1008,9 @@ void TestStillCaptureInSession::PrepareScreen()
         QTRY_COMPARE_WITH_TIMEOUT(ShownAt(index, Probe), DeviceColor(index, Probe), 10000);
 }
 
-// In the headless sway session with the real portal: where its screenshots fail, its own color
-// picker takes a click.
+// In the headless sway session: the compositor copies the screen itself; where that fails, the
+// real portal's screenshot is taken, and where its screenshots fail too, its own color picker
+// takes a click.
 class TestStillCaptureInSway : public TestStillCaptureInSession
 {
     Q_OBJECT
