@@ -2,12 +2,12 @@
 // run-in-kwin or run-in-gnome; the figures name the desktop), one of each in turn, each from an
 // idle desktop:
 // - from the click on Capture until every monitor's window has drawn the image, against the
-//   desktop's floor: its fastest way (the compositor's screen copy on sway, KWin's CaptureScreen
-//   per monitor under KWin, the portal's Screenshot elsewhere) asked straight, each still then
-//   shown in a plain full-screen window, until every one has drawn it;
+//   desktop's floor: its fastest way (the compositor's screen copy on sway; under KWin one bare
+//   CaptureScreen call per monitor, one after another, each until its pipe ends; the portal's
+//   Screenshot elsewhere, its file read) asked straight, each still then shown in a plain
+//   full-screen window, until every one has drawn it;
 // - as detail, the same against the bare calls alone: one Screenshot call of the portal, from the
-//   call until its answer, or under KWin one CaptureScreen call per monitor, one after another,
-//   each until its pipe ends;
+//   call until its answer, or under KWin the floor's calls without their windows;
 // - one magnifier update on a pointer move, at zoom 1 and 8, against a bare scaled copy of the
 //   same area (the X11 capture tick's reference).
 #include "../Figures.h"
@@ -15,11 +15,11 @@
 #include "CaptureOverlay.h"
 #include "CaptureSession.h"
 #include "ColorsForm.h"
-#include "KWinSource.h"
 #include "PortalSources.h"
 #include "ScreencopySource.h"
 
 #include <QApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -36,6 +36,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <set>
 #include <unistd.h>
 
@@ -95,14 +96,14 @@ QString BareScreenshot()
 }
 
 // One CaptureScreen call of KWin for every monitor, each waited for and its pipe read to the end
-// in turn. Whether every one gave its pixels.
-bool BareCaptureScreens()
+// in turn, the fastest way KWin gives them, as images of what came; none where one failed.
+QList<QImage> BareCaptureScreens()
 {
-    bool complete = true;
+    QList<QImage> stills;
     for (const QScreen *screen : QGuiApplication::screens()) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0)
-            return false;
+            return {};
         QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("org.kde.KWin"), QStringLiteral("/org/kde/KWin/ScreenShot2"),
             QStringLiteral("org.kde.KWin.ScreenShot2"), QStringLiteral("CaptureScreen"));
@@ -113,14 +114,26 @@ bool BareCaptureScreens()
         close(ends[1]);
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
         call = QDBusMessage(); // its copy of the write end with it
-        qint64 total = 0;
+        auto *bytes = new QByteArray(); // held by the image made of it
         char buffer[65536];
         for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;)
-            total += count;
+            bytes->append(buffer, count);
         close(ends[0]);
-        complete = complete && reply.type() == QDBusMessage::ReplyMessage && total > 0;
+        const QVariantMap still = reply.type() == QDBusMessage::ReplyMessage
+            ? qdbus_cast<QVariantMap>(reply.arguments().value(0))
+            : QVariantMap();
+        const QImage image(
+            reinterpret_cast<const uchar *>(bytes->constData()),
+            still.value(QStringLiteral("width")).toInt(),
+            still.value(QStringLiteral("height")).toInt(),
+            still.value(QStringLiteral("stride")).toInt(),
+            QImage::Format(still.value(QStringLiteral("format")).toInt()),
+            [](void *held) { delete static_cast<QByteArray *>(held); }, bytes);
+        if (image.isNull() || image.sizeInBytes() > bytes->size())
+            return {};
+        stills.append(image);
     }
-    return complete;
+    return stills;
 }
 
 // Notes when every capture window has drawn itself once: each draw is handled here, in full, and
@@ -178,14 +191,43 @@ private:
     QImage FStill;
 };
 
-// The desktop's fastest way of giving stills.
-std::unique_ptr<TCaptureSource> FastestWay(bool kwin)
+// The stills of a way of the program's, waited for; none where it gave none.
+QList<QImage> StillsOf(TCaptureSource &way)
+{
+    QList<QImage> stills;
+    bool answered = false;
+    const std::unique_ptr<TCaptureRequest> request = way.Request(std::chrono::seconds(60));
+    QObject::connect(request.get(), &TCaptureRequest::Stills, [&](const QList<QImage> &given) {
+        stills = given;
+        answered = true;
+    });
+    QObject::connect(request.get(), &TCaptureRequest::Failed, [&] { answered = true; });
+    QElapsedTimer timer;
+    timer.start();
+    while (!answered && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    return stills;
+}
+
+// The desktop's fastest way of giving stills: KWin's bare calls, the compositor's screen copy on
+// sway, the portal's Screenshot elsewhere.
+struct TFastestWay
+{
+    QString Name;
+    std::function<QList<QImage>()> Stills;
+};
+
+TFastestWay FastestWay(bool kwin)
 {
     if (kwin)
-        return std::make_unique<TKWinSource>();
+        return {QStringLiteral("bare CaptureScreen calls, one per output in turn,"),
+                BareCaptureScreens};
+    std::shared_ptr<TCaptureSource> way;
     if (qEnvironmentVariable("XDG_CURRENT_DESKTOP") == QLatin1String("sway"))
-        return std::make_unique<TScreencopySource>();
-    return std::make_unique<TPortalScreenshotSource>();
+        way = std::make_shared<TScreencopySource>();
+    else
+        way = std::make_shared<TPortalScreenshotSource>();
+    return {way->Name(), [way] { return StillsOf(*way); }};
 }
 
 struct TShownTimes
@@ -197,21 +239,12 @@ struct TShownTimes
 
 // Microseconds from asking the way until every monitor's plain window has drawn its still; -1
 // where the way gave none.
-TShownTimes FloorToShown(TCaptureSource &way)
+TShownTimes FloorToShown(const TFastestWay &way)
 {
     TShownTimes times;
     QElapsedTimer timer;
     timer.start();
-    QList<QImage> stills;
-    bool answered = false;
-    const std::unique_ptr<TCaptureRequest> request = way.Request(std::chrono::seconds(60));
-    QObject::connect(request.get(), &TCaptureRequest::Stills, [&](const QList<QImage> &given) {
-        stills = given;
-        answered = true;
-    });
-    QObject::connect(request.get(), &TCaptureRequest::Failed, [&] { answered = true; });
-    while (!answered && timer.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    const QList<QImage> stills = way.Stills();
     times.Answered = times.Stills = double(timer.nsecsElapsed()) / 1000.0;
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (stills.size() != screens.size())
@@ -327,19 +360,20 @@ int main(int argc, char **argv)
         return 1;
 
     const bool kwin = qEnvironmentVariable("HUEVANE_SESSION") == QLatin1String("kwin");
-    const std::unique_ptr<TCaptureSource> fastest = FastestWay(kwin);
+    const TFastestWay fastest = FastestWay(kwin);
     std::vector<double> bare, floor, floorStills, shown, stills, answered;
     for (int round = BenchCount(10) + 1; round > 0; --round) {
-        const TShownTimes floorShown = FloorToShown(*fastest);
+        const TShownTimes floorShown = FloorToShown(fastest);
         Settle();
         const TShownTimes ours = ClickToShown(form);
         Freeze(form);
+        // Under KWin the floor's stills are the bare calls; elsewhere the portal's bare call.
         QString file;
-        bool given = false;
-        const double call = Microseconds(
-            [&] { given = kwin ? BareCaptureScreens() : !(file = BareScreenshot()).isEmpty(); });
-        Settle();
-        if (!given || ours.Shown < 0 || floorShown.Shown < 0) {
+        const double call
+            = kwin ? floorShown.Stills : Microseconds([&] { file = BareScreenshot(); });
+        if (!kwin)
+            Settle();
+        if ((!kwin && file.isEmpty()) || ours.Shown < 0 || floorShown.Shown < 0) {
             std::printf("the desktop gave no screenshot\n");
             return 1;
         }
@@ -358,7 +392,7 @@ int main(int argc, char **argv)
         = kwin ? QStringLiteral("KWin") : qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     std::printf("click to image shown %.1f ms; %s asked straight with plain windows %.1f ms; bare "
                 "%s %.1f ms (medians of %zu)\n",
-                Median(shown) / 1000, qUtf8Printable(fastest->Name()), Median(floor) / 1000,
+                Median(shown) / 1000, qUtf8Printable(fastest.Name), Median(floor) / 1000,
                 kwin ? "CaptureScreen calls, one per monitor," : "Screenshot call",
                 Median(bare) / 1000, shown.size());
     std::printf("of which until the stills came %.1f ms, and their windows %.1f ms; for the "
@@ -367,7 +401,7 @@ int main(int argc, char **argv)
                 Median(floorStills) / 1000, Median(Differences(floor, floorStills)) / 1000);
     const QByteArray floorFigure
         = QStringLiteral("Wayland capture on %1, click to image shown vs %2 with plain windows")
-              .arg(desktop, fastest->Name())
+              .arg(desktop, fastest.Name)
               .toUtf8();
     PrintRatio(floorFigure.constData(), Median(shown) / 1000, Median(floor) / 1000, "ms", 1.15);
     if (desktop == QLatin1String("sway"))
