@@ -388,8 +388,7 @@ int main(int argc, char **argv)
             answered.push_back(ours.Answered);
         }
     }
-    const QString desktop
-        = kwin ? QStringLiteral("KWin") : qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     std::printf("click to image shown %.1f ms; %s asked straight with plain windows %.1f ms; bare "
                 "%s %.1f ms (medians of %zu)\n",
                 Median(shown) / 1000, qUtf8Printable(fastest.Name), Median(floor) / 1000,
