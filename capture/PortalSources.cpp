@@ -7,16 +7,21 @@
 #include <QScreen>
 
 namespace {
-// One image of the whole desktop, cut into the screens' parts.
-QList<QImage> ScreenParts(const QImage &still)
+// Cuts one image of the whole desktop into the screens' parts, as they are laid out now.
+TPortal::TCut ScreenParts()
 {
     QRect desktop;
-    for (const QScreen *screen : QGuiApplication::screens())
+    QList<std::pair<QRect, qreal>> monitors;
+    for (const QScreen *screen : QGuiApplication::screens()) {
         desktop |= screen->geometry();
-    QList<QImage> parts;
-    for (const QScreen *screen : QGuiApplication::screens())
-        parts.append(MonitorPart(still, desktop, screen->geometry(), screen->devicePixelRatio()));
-    return parts;
+        monitors.append({screen->geometry(), screen->devicePixelRatio()});
+    }
+    return [desktop, monitors](const QImage &still) {
+        QList<QImage> parts;
+        for (const auto &[monitor, ratio] : monitors)
+            parts.append(MonitorPart(still, desktop, monitor, ratio));
+        return parts;
+    };
 }
 
 // A request answered through a TPortal of its own, which goes, and cancels, with it.
@@ -34,8 +39,9 @@ std::unique_ptr<TCaptureRequest> TPortalScreenshotSource::Request(std::chrono::m
 {
     auto [request, portal] = PortalRequest(timeout);
     TCaptureRequest *answer = request.get();
-    portal->Screenshot([answer](const QImage &still) { emit answer->Stills(ScreenParts(still)); },
-                       [answer](const QString &reason) { emit answer->Failed(reason); });
+    portal->Screenshot(
+        ScreenParts(), [answer](const QList<QImage> &stills) { emit answer->Stills(stills); },
+        [answer](const QString &reason) { emit answer->Failed(reason); });
     return std::move(request);
 }
 

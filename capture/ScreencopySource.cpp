@@ -256,10 +256,13 @@ void TScreencopyRequest::CaptureOutputs()
         Fail(QStringLiteral("there is no screen"));
 }
 
-// Before version 3 the one buffer offered is the last; from it on, buffer_done follows them.
+// The first buffer offered that can be read, else the first one. Before version 3 the one buffer
+// offered is the last; from it on, buffer_done follows them.
 void TScreencopyRequest::Offered(TCopy &copy, const TScreencopyFrame &buffer)
 {
-    if (!copy.Offered)
+    QString failure;
+    if (!copy.Offered
+        || (ScreencopyBytes(*copy.Offered, failure) == 0 && ScreencopyBytes(buffer, failure) > 0))
         copy.Offered = buffer;
     if (FManagerVersion < 3)
         BuffersDone(copy);
@@ -267,6 +270,8 @@ void TScreencopyRequest::Offered(TCopy &copy, const TScreencopyFrame &buffer)
 
 void TScreencopyRequest::BuffersDone(TCopy &copy)
 {
+    if (copy.Buffer) // a frame is copied once
+        return;
     if (!copy.Offered)
         return Fail(QStringLiteral("the compositor offered no shared-memory buffer"));
     QString failure;
