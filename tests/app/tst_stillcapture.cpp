@@ -1038,8 +1038,8 @@ private:
 };
 
 namespace {
-// The files of the user's home folder, and those of /tmp this user owns outside the folders of
-// test sessions (which other runs on the machine may make meanwhile).
+// The files of the user's home folder, which is the session's own. (/tmp is shared with every
+// other run on the machine.)
 QStringList UsersFiles()
 {
     QStringList files;
@@ -1047,12 +1047,15 @@ QStringList UsersFiles()
                       QDirIterator::Subdirectories);
     while (home.hasNext())
         files.append(home.next());
-    for (const QFileInfo &entry :
-         QDir("/tmp").entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (entry.ownerId() == getuid() && !entry.fileName().startsWith("huevane-"))
-            files.append(entry.filePath());
     files.sort();
     return files;
+}
+
+// Whether this process maps the shared memory of the screen copy, which is no file on any disk.
+bool MapsScreenCopyMemory()
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/memfd:huevane-screencopy");
 }
 
 // Makes the compositor's screen copy fail, as where it offers none: the program's own connection
@@ -1087,12 +1090,14 @@ void TestStillCaptureInSway::PrepareScreen()
     FilesBefore = UsersFiles();
 }
 
-// The compositor copied the screen itself: the portal, which would write the whole desktop to
-// /tmp/out.png, was never started, and no file came anywhere.
+// The compositor copied the screen itself, into memory that is no file, where the stills that
+// need no turning stay: the portal, which would write the whole desktop to /tmp/out.png, was
+// never started, and no file came in the home folder.
 void TestStillCaptureInSway::CheckScreenshotRemoved()
 {
     QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
         "org.freedesktop.portal.Desktop"));
+    QVERIFY(MapsScreenCopyMemory());
     QCOMPARE(UsersFiles(), FilesBefore);
 }
 
