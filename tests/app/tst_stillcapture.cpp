@@ -38,10 +38,9 @@
 // - where HUEVANE_VIRTUAL_INPUT names an input client of tests/wayland: a real headless Wayland
 //   session, whose screenshot shows windows filling each monitor with a pattern, the pointer and
 //   the keys coming from that client: sway with its screen copy and the real desktop portal
-//   behind it (run-in-sway); GNOME
-//   Shell with its portal where XDG_CURRENT_DESKTOP is GNOME (run-in-gnome); or, where
-//   HUEVANE_SESSION is "kwin", KWin granting its own screenshot interface, with KDE's portal
-//   behind it (run-in-kwin).
+//   behind it (run-in-sway); GNOME Shell with its portal where XDG_CURRENT_DESKTOP is GNOME
+//   (run-in-gnome); or, where HUEVANE_SESSION is "kwin", KWin granting its own screenshot
+//   interface, with KDE's portal behind it (run-in-kwin).
 namespace {
 // The monitors in logical pixels, left to right, with their scales.
 struct TMonitor
