@@ -24,13 +24,6 @@ QRect CaptureSource(const QPoint &pointer, const QSize &pictureSize, int zoom,
 // picture pixel takes the source pixel under its centre.
 void StretchOnto(const QImage &source, const QRect &area, QImage &picture);
 
-// The part of a still image of the whole desktop that one monitor shows, at that monitor's device
-// resolution: ratio device pixels per logical pixel. desktop is the logical bounds of all monitors,
-// which the image covers at whatever resolution it has (a desktop may give it finer than some
-// monitors); monitor is this monitor's logical bounds. Each device pixel takes the image pixel
-// under its centre.
-QImage MonitorPart(const QImage &still, const QRect &desktop, const QRect &monitor, qreal ratio);
-
 // One tick of the live copy. Coordinates are those of screen; windowFrame is the main window's
 // outer bounds, title bar included. While the pointer is inside the frame, or when the screen
 // cannot be read, nothing is drawn (and the picture is not even created).

@@ -2,6 +2,7 @@
 
 #include "CaptureArea.h"
 #include "CaptureOverlay.h"
+#include "CaptureSession.h"
 
 namespace {
 const QString CaptureCaption = QStringLiteral("&Capture");
@@ -23,7 +24,7 @@ void TfrmColors::btnStartClick2(QObject *)
 {
     if (btnStart->text() == CaptureCaption) {
         btnStart->setText(FreezeCaption);
-        if (ScreenNeedsPortal())
+        if (ScreenReadAsStills())
             StartStillCapture();
         else
             tcap->start();
@@ -36,8 +37,11 @@ void TfrmColors::btnStartClick2(QObject *)
 // Back to stopped, as after a freeze.
 void TfrmColors::EndStill()
 {
-    CaptureKWin->Cancel();
-    CapturePortal->Cancel();
+    if (FCapture) { // this may run inside one of its own signals
+        FCapture->disconnect(this);
+        FCapture->deleteLater();
+        FCapture = nullptr;
+    }
     for (TCaptureOverlay *overlay : FOverlays)
         overlay->deleteLater(); // this may run inside one of their own events
     FOverlays.clear();

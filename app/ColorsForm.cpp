@@ -25,9 +25,7 @@ QFont LayoutFont()
 } // namespace
 
 TfrmColors::TfrmColors(QWidget *parent)
-    : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)),
-      CaptureKWin(new TKWinScreenShot(this)), CapturePortal(new TPortal(this)),
-      actContrast(new QAction(this))
+    : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)), actContrast(new QAction(this))
 {
     frmColors = this;
     setFont(LayoutFont());

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "Color.h"
-#include "KWinScreenShot.h"
-#include "Portal.h"
 #include "Screen.h"
 #include "ui_ColorsForm.h"
 
@@ -11,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +19,7 @@ class QColorDialog;
 class QPainter;
 class QFileDialog;
 class TCaptureOverlay;
+class TCaptureSession;
 class TColorListKeeper;
 class TContrastWindow;
 
@@ -48,10 +48,9 @@ public:
     QTimer *tcap;
     QColorDialog *sysclr = nullptr;
     TQtScreen CaptureScreen;
-    // Read the screen where Qt cannot (Wayland): KWin's own interface first, then the desktop
-    // portal; their timeouts may be shortened by tests.
-    TKWinScreenShot *CaptureKWin;
-    TPortal *CapturePortal;
+    // Where the screen is read over stills (Wayland), a desktop that neither answers nor fails
+    // within this counts as failed; tests shorten it.
+    std::chrono::milliseconds CaptureTimeout = std::chrono::seconds(60);
 
     // Refresh (every view from CurRed, CurGreen, CurBlue)
     void clrpickChange(QObject *Sender);
@@ -144,10 +143,7 @@ private:
 
     // Capture over a still image of the screen, where the screen cannot be read live.
     void StartStillCapture();
-    void ScreenshotThroughPortal();
-    void ShowStill(const QImage &still);
     void ShowStills(const QList<QImage> &stills);
-    void PickWithDesktop(const QString &screenshotFailure);
     void EndStill();
 
     // Opens the contrast window, text following the current color, on the background given or
@@ -161,6 +157,7 @@ private:
     QImage BannerBitmap;
     bool BannerPaused = false;
     std::vector<TCaptureOverlay *> FOverlays;
+    TCaptureSession *FCapture = nullptr; // from Capture until the stills or the color came
     // Keeps the color list when it is not saved; made with the start list.
     std::unique_ptr<TColorListKeeper> ListKeeper;
 };

@@ -2,46 +2,37 @@
 
 #include "CaptureArea.h"
 #include "CaptureOverlay.h"
+#include "CaptureSession.h"
 #include "ErrorReport.h"
+#include "MonitorPart.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
 
-// Under Wayland a client may read neither the screen nor the pointer: one still of the desktop,
-// shown full screen on every monitor to pick from. KWin gives each monitor's still itself to a
-// program its desktop file grants that; elsewhere, or when refused, the desktop portal gives one
-// image of the whole desktop; where it will not, the desktop's own color picker.
+// Under Wayland a client may read neither the screen nor the pointer: one still of each monitor,
+// shown full screen on that monitor to pick from, or, where the desktop gives none, a color from
+// its own picker. The capture session tries the desktop's ways in turn.
 
 void TfrmColors::StartStillCapture()
 {
-    QStringList names;
-    for (const QScreen *screen : QGuiApplication::screens())
-        names.append(screen->name());
-    // Not KWin, or not granted: the next way at once, quietly, as nothing is wrong.
-    CaptureKWin->CaptureScreens(
-        names, [this](const QList<QImage> &stills) { RunGuarded([&] { ShowStills(stills); }); },
-        [this](const QString &) { RunGuarded([&] { ScreenshotThroughPortal(); }); });
-}
-
-void TfrmColors::ScreenshotThroughPortal()
-{
-    CapturePortal->Screenshot(
-        [this](const QImage &still) { RunGuarded([&] { ShowStill(still); }); },
-        [this](const QString &reason) { RunGuarded([&] { PickWithDesktop(reason); }); });
-}
-
-// One image of the whole desktop, cut into the monitors' parts.
-void TfrmColors::ShowStill(const QImage &still)
-{
-    QRect desktop;
-    for (const QScreen *screen : QGuiApplication::screens())
-        desktop |= screen->geometry();
-    QList<QImage> parts;
-    for (const QScreen *screen : QGuiApplication::screens())
-        parts.append(MonitorPart(still, desktop, screen->geometry(), screen->devicePixelRatio()));
-    ShowStills(parts);
+    FCapture = new TCaptureSession(DesktopCaptureSources(), CaptureTimeout, this);
+    connect(FCapture, &TCaptureSession::Stills, this,
+            [this](const QList<QImage> &stills) { RunGuarded([&] { ShowStills(stills); }); });
+    connect(FCapture, &TCaptureSession::Color, this, [this](const QColor &color) {
+        RunGuarded([&] {
+            EndStill();
+            clrpick->setColor(FromQColor(color));
+        });
+    });
+    connect(FCapture, &TCaptureSession::Failed, this, [this](const QString &reason) {
+        RunGuarded([&] {
+            EndStill();
+            ShowDefaultError(QStringLiteral("Cannot capture the screen: %1").arg(reason));
+        });
+    });
+    FCapture->Start();
 }
 
 // One still per monitor, in the order of QGuiApplication::screens(), each brought to that
@@ -86,24 +77,4 @@ void TfrmColors::ShowStills(const QList<QImage> &stills)
         overlay->setWindowStates(Qt::WindowFullScreen);
         overlay->setVisible(true);
     }
-}
-
-// The screenshot failed; the desktop's picker gives a color but no picture.
-void TfrmColors::PickWithDesktop(const QString &screenshotFailure)
-{
-    qWarning("The desktop gave no screenshot (%s); its color picker is asked instead",
-             qUtf8Printable(screenshotFailure));
-    CapturePortal->PickColor(
-        [this](const QColor &color) {
-            RunGuarded([&] {
-                EndStill();
-                clrpick->setColor(FromQColor(color));
-            });
-        },
-        [this](const QString &reason) {
-            RunGuarded([&] {
-                EndStill();
-                ShowDefaultError(QStringLiteral("Cannot capture the screen: %1").arg(reason));
-            });
-        });
 }

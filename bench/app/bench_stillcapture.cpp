@@ -1,18 +1,25 @@
-// The capture over a still image in a real Wayland session with the real desktop portal (run it
-// under tests/wayland/run-in-sway or run-in-gnome; the figures name the desktop), or with KWin
-// granting its own screenshot interface (under tests/wayland/run-in-kwin), one of each in turn,
-// each from an idle desktop:
-// - from the click on Capture until every monitor's window has drawn the image, against one bare
-//   Screenshot call of the portal, from the call until its answer, or under KWin one bare
-//   CaptureScreen call per monitor, one after another, each until its pipe ends;
+// The capture over a still image in a real Wayland session (run it under tests/wayland/run-in-sway,
+// run-in-kwin or run-in-gnome; the figures name the desktop), one of each in turn, each from an
+// idle desktop:
+// - from the click on Capture until every monitor's window has drawn the image, against the
+//   desktop's floor: its fastest way (the compositor's screen copy on sway; under KWin one bare
+//   CaptureScreen call per monitor, one after another, each until its pipe ends; the portal's
+//   Screenshot elsewhere, its file read) asked straight, each still then shown in a plain
+//   full-screen window, until every one has drawn it;
+// - as detail, the same against the bare calls alone: one Screenshot call of the portal, from the
+//   call until its answer, or under KWin the floor's calls without their windows;
 // - one magnifier update on a pointer move, at zoom 1 and 8, against a bare scaled copy of the
 //   same area (the X11 capture tick's reference).
 #include "../Figures.h"
 #include "CaptureArea.h"
 #include "CaptureOverlay.h"
+#include "CaptureSession.h"
 #include "ColorsForm.h"
+#include "PortalSources.h"
+#include "ScreencopySource.h"
 
 #include <QApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -20,6 +27,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRasterWindow>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -27,6 +36,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <set>
 #include <unistd.h>
 
@@ -86,14 +96,14 @@ QString BareScreenshot()
 }
 
 // One CaptureScreen call of KWin for every monitor, each waited for and its pipe read to the end
-// in turn. Whether every one gave its pixels.
-bool BareCaptureScreens()
+// in turn, the fastest way KWin gives them, as images of what came; none where one failed.
+QList<QImage> BareCaptureScreens()
 {
-    bool complete = true;
+    QList<QImage> stills;
     for (const QScreen *screen : QGuiApplication::screens()) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0)
-            return false;
+            return {};
         QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("org.kde.KWin"), QStringLiteral("/org/kde/KWin/ScreenShot2"),
             QStringLiteral("org.kde.KWin.ScreenShot2"), QStringLiteral("CaptureScreen"));
@@ -104,14 +114,26 @@ bool BareCaptureScreens()
         close(ends[1]);
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
         call = QDBusMessage(); // its copy of the write end with it
-        qint64 total = 0;
+        auto *bytes = new QByteArray(); // held by the image made of it
         char buffer[65536];
         for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;)
-            total += count;
+            bytes->append(buffer, count);
         close(ends[0]);
-        complete = complete && reply.type() == QDBusMessage::ReplyMessage && total > 0;
+        const QVariantMap still = reply.type() == QDBusMessage::ReplyMessage
+            ? qdbus_cast<QVariantMap>(reply.arguments().value(0))
+            : QVariantMap();
+        const QImage image(
+            reinterpret_cast<const uchar *>(bytes->constData()),
+            still.value(QStringLiteral("width")).toInt(),
+            still.value(QStringLiteral("height")).toInt(),
+            still.value(QStringLiteral("stride")).toInt(),
+            QImage::Format(still.value(QStringLiteral("format")).toInt()),
+            [](void *held) { delete static_cast<QByteArray *>(held); }, bytes);
+        if (image.isNull() || image.sizeInBytes() > bytes->size())
+            return {};
+        stills.append(image);
     }
-    return complete;
+    return stills;
 }
 
 // Notes when every capture window has drawn itself once: each draw is handled here, in full, and
@@ -144,11 +166,106 @@ bool AllDrawn(TfrmColors &form, const TDrawWatch &watch)
                        [&](TCaptureOverlay *window) { return watch.Drawn.count(window) != 0; });
 }
 
+// A plain full-screen window showing one monitor's still, as any program showing it would.
+class TPlainStillWindow : public QRasterWindow
+{
+public:
+    TPlainStillWindow(QScreen *screen, const QImage &still) : FStill(still)
+    {
+        setFlag(Qt::FramelessWindowHint);
+        setScreen(screen);
+        setGeometry(screen->geometry());
+        FStill.setDevicePixelRatio(screen->devicePixelRatio());
+    }
+
+    bool Drawn = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).drawImage(QPoint(0, 0), FStill);
+        Drawn = true;
+    }
+
+private:
+    QImage FStill;
+};
+
+// The stills of a way of the program's, waited for; none where it gave none.
+QList<QImage> StillsOf(TCaptureSource &way)
+{
+    QList<QImage> stills;
+    bool answered = false;
+    const std::unique_ptr<TCaptureRequest> request = way.Request(std::chrono::seconds(60));
+    QObject::connect(request.get(), &TCaptureRequest::Stills, [&](const QList<QImage> &given) {
+        stills = given;
+        answered = true;
+    });
+    QObject::connect(request.get(), &TCaptureRequest::Failed, [&] { answered = true; });
+    QElapsedTimer timer;
+    timer.start();
+    while (!answered && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    return stills;
+}
+
+// The desktop's fastest way of giving stills: KWin's bare calls, the compositor's screen copy on
+// sway, the portal's Screenshot elsewhere.
+struct TFastestWay
+{
+    QString Name;
+    std::function<QList<QImage>()> Stills;
+};
+
+TFastestWay FastestWay(bool kwin)
+{
+    if (kwin)
+        return {QStringLiteral("bare CaptureScreen calls, one per output in turn,"),
+                BareCaptureScreens};
+    std::shared_ptr<TCaptureSource> way;
+    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP") == QLatin1String("sway"))
+        way = std::make_shared<TScreencopySource>();
+    else
+        way = std::make_shared<TPortalScreenshotSource>();
+    return {way->Name(), [way] { return StillsOf(*way); }};
+}
+
 struct TShownTimes
 {
     double Shown = -1; // until every window has drawn the image
-    double Answered = -1; // until the portal's answer, where the portal was asked
+    double Answered = -1; // until the answer: the way's for the floor, else the portal's, if asked
+    double Stills = -1; // until the stills came, their windows made
 };
+
+// Microseconds from asking the way until every monitor's plain window has drawn its still; -1
+// where the way gave none.
+TShownTimes FloorToShown(const TFastestWay &way)
+{
+    TShownTimes times;
+    QElapsedTimer timer;
+    timer.start();
+    const QList<QImage> stills = way.Stills();
+    times.Answered = times.Stills = double(timer.nsecsElapsed()) / 1000.0;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (stills.size() != screens.size())
+        return {};
+    std::vector<std::unique_ptr<TPlainStillWindow>> windows;
+    for (qsizetype index = 0; index < screens.size(); ++index) {
+        auto &window = *windows.emplace_back(
+            std::make_unique<TPlainStillWindow>(screens[index], stills[index]));
+        window.setWindowStates(Qt::WindowFullScreen);
+        window.setVisible(true);
+    }
+    const auto allDrawn = [&] {
+        return std::all_of(windows.begin(), windows.end(),
+                           [](const auto &window) { return window->Drawn; });
+    };
+    while (!allDrawn() && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    if (allDrawn())
+        times.Shown = double(timer.nsecsElapsed()) / 1000.0;
+    return times;
+}
 
 // Microseconds from the click on Capture; -1 for what did not happen.
 TShownTimes ClickToShown(TfrmColors &form)
@@ -167,8 +284,11 @@ TShownTimes ClickToShown(TfrmColors &form)
                 SLOT(Response(uint, QVariantMap)));
     timer.start();
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
-    while (!AllDrawn(form, watch) && timer.elapsed() < 60000)
+    while (!AllDrawn(form, watch) && timer.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        if (times.Stills < 0 && !form.StillCaptureWindows().empty())
+            times.Stills = double(timer.nsecsElapsed()) / 1000.0;
+    }
     if (AllDrawn(form, watch))
         times.Shown = double(timer.nsecsElapsed()) / 1000.0;
     qApp->removeEventFilter(&watch);
@@ -229,9 +349,9 @@ TMagnifierTimes MeasureMagnifier(TfrmColors &form, int zoom)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (!ScreenNeedsPortal()) {
-        std::printf("bench_stillcapture needs a Wayland session with the desktop portal (run it "
-                    "under tests/wayland/run-in-sway or run-in-gnome)\n");
+    if (!ScreenReadAsStills()) {
+        std::printf("bench_stillcapture needs a Wayland session (run it under "
+                    "tests/wayland/run-in-sway, run-in-kwin or run-in-gnome)\n");
         return 1;
     }
     TfrmColors form;
@@ -240,16 +360,20 @@ int main(int argc, char **argv)
         return 1;
 
     const bool kwin = qEnvironmentVariable("HUEVANE_SESSION") == QLatin1String("kwin");
-    std::vector<double> bare, shown, answered;
+    const TFastestWay fastest = FastestWay(kwin);
+    std::vector<double> bare, floor, floorStills, shown, stills, answered;
     for (int round = BenchCount(10) + 1; round > 0; --round) {
-        QString file;
-        bool given = false;
-        const double call = Microseconds(
-            [&] { given = kwin ? BareCaptureScreens() : !(file = BareScreenshot()).isEmpty(); });
+        const TShownTimes floorShown = FloorToShown(fastest);
         Settle();
         const TShownTimes ours = ClickToShown(form);
         Freeze(form);
-        if (!given || ours.Shown < 0) {
+        // Under KWin the floor's stills are the bare calls; elsewhere the portal's bare call.
+        QString file;
+        const double call
+            = kwin ? floorShown.Stills : Microseconds([&] { file = BareScreenshot(); });
+        if (!kwin)
+            Settle();
+        if ((!kwin && file.isEmpty()) || ours.Shown < 0 || floorShown.Shown < 0) {
             std::printf("the desktop gave no screenshot\n");
             return 1;
         }
@@ -257,29 +381,46 @@ int main(int argc, char **argv)
             QFile::remove(file);
         if (round <= BenchCount(10)) { // the first round warms up
             bare.push_back(call);
+            floor.push_back(floorShown.Shown);
+            floorStills.push_back(floorShown.Stills);
+            stills.push_back(ours.Stills);
             shown.push_back(ours.Shown);
             answered.push_back(ours.Answered);
         }
     }
     const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
-    std::printf("click to image shown %.1f ms, bare %s %.1f ms (medians of %zu)\n",
-                Median(shown) / 1000,
+    std::printf("click to image shown %.1f ms; %s asked straight with plain windows %.1f ms; bare "
+                "%s %.1f ms (medians of %zu)\n",
+                Median(shown) / 1000, qUtf8Printable(fastest.Name), Median(floor) / 1000,
                 kwin ? "CaptureScreen calls, one per monitor," : "Screenshot call",
                 Median(bare) / 1000, shown.size());
+    std::printf("of which until the stills came %.1f ms, and their windows %.1f ms; for the "
+                "plain windows %.1f and %.1f ms (medians)\n",
+                Median(stills) / 1000, Median(Differences(shown, stills)) / 1000,
+                Median(floorStills) / 1000, Median(Differences(floor, floorStills)) / 1000);
+    const QByteArray floorFigure
+        = QStringLiteral("Wayland capture on %1, click to image shown vs %2 with plain windows")
+              .arg(desktop, fastest.Name)
+              .toUtf8();
+    PrintRatio(floorFigure.constData(), Median(shown) / 1000, Median(floor) / 1000, "ms", 1.15);
+    if (desktop == QLatin1String("sway"))
+        PrintBound("Wayland capture on sway, click to image shown", Median(shown) / 1000, "ms",
+                   120);
     if (kwin) {
-        PrintRatio("KWin capture, click to image shown vs bare CaptureScreen call per output",
-                   Median(shown) / 1000, Median(bare) / 1000, "ms", 1.3);
+        PrintComparison("KWin capture, click to image shown vs bare CaptureScreen call per output",
+                        Median(shown) / 1000, Median(bare) / 1000, "ms");
         PrintBound("KWin capture, click to image shown", Median(shown) / 1000, "ms", 400);
     } else {
-        std::printf("of which from the click to the portal's answer %.1f ms, and from the answer "
-                    "to the image shown %.1f ms (medians)\n",
-                    Median(answered) / 1000, Median(Differences(shown, answered)) / 1000);
+        if (desktop != QLatin1String("sway"))
+            std::printf("of which from the click to the portal's answer %.1f ms, and from the "
+                        "answer to the image shown %.1f ms (medians)\n",
+                        Median(answered) / 1000, Median(Differences(shown, answered)) / 1000);
         const QByteArray capture
             = QStringLiteral(
                   "Wayland capture on %1, click to image shown vs bare portal Screenshot call")
                   .arg(desktop)
                   .toUtf8();
-        PrintRatio(capture.constData(), Median(shown) / 1000, Median(bare) / 1000, "ms", 1.2);
+        PrintComparison(capture.constData(), Median(shown) / 1000, Median(bare) / 1000, "ms");
     }
 
     for (int zoom : {1, 8}) {

@@ -1,5 +1,6 @@
 #include "CaptureArea.h"
 #include "Image.h"
+#include "MonitorPart.h"
 #include "Screen.h"
 
 #include <QPainter>

@@ -1,14 +1,18 @@
 #include "CaptureArea.h"
 #include "CaptureOverlay.h"
+#include "CaptureSession.h"
 #include "FormFixture.h"
 #include "KWinScreenShot.h"
 #include "LoopWatch.h"
 #include "MonitorFill.h"
+#include "MonitorPart.h"
 #include "ScreenshotFile.h"
 
 #include <QCursor>
+#include <QDirIterator>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -21,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <optional>
 #include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,10 +37,10 @@
 //   a stand-in desktop portal on a private session bus, xdotool for the pointer and the keys;
 // - where HUEVANE_VIRTUAL_INPUT names an input client of tests/wayland: a real headless Wayland
 //   session, whose screenshot shows windows filling each monitor with a pattern, the pointer and
-//   the keys coming from that client: sway with the real desktop portal (run-in-sway); GNOME
-//   Shell with its portal where XDG_CURRENT_DESKTOP is GNOME (run-in-gnome); or, where
-//   HUEVANE_SESSION is "kwin", KWin granting its own screenshot interface, with KDE's portal
-//   behind it (run-in-kwin).
+//   the keys coming from that client: sway with its screen copy and the real desktop portal
+//   behind it (run-in-sway); GNOME Shell with its portal where XDG_CURRENT_DESKTOP is GNOME
+//   (run-in-gnome); or, where HUEVANE_SESSION is "kwin", KWin granting its own screenshot
+//   interface, with KDE's portal behind it (run-in-kwin).
 namespace {
 // The monitors in logical pixels, left to right, with their scales.
 struct TMonitor
@@ -532,7 +537,7 @@ private:
 
 void TestStillCaptureStandIn::initTestCase()
 {
-    QVERIFY(ScreenNeedsPortal());
+    QVERIFY(ScreenReadAsStills());
     QVERIFY(Folder.isValid());
     Portal.Folder = Folder.path();
     new TScreenshotAdaptor(&Portal);
@@ -603,7 +608,7 @@ void TestStillCaptureStandIn::fallbackAndErrors()
     FormFixture fixture;
     QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
-    form.CapturePortal->Timeout = std::chrono::milliseconds(500);
+    form.CaptureTimeout = std::chrono::milliseconds(500);
     form.imcap->PictureToDrawOn().fill(qRgb(9, 8, 7));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The desktop gave no screenshot"));
 
@@ -622,7 +627,7 @@ void TestStillCaptureStandIn::fallbackAndErrors()
     QCOMPARE(form.imcap->Picture().pixel(66, 63), qRgb(9, 8, 7)); // the picture stays
     // Alive and able to capture again.
     Portal.ScreenshotAnswer = TAnswer::Give;
-    form.CapturePortal->Timeout = std::chrono::seconds(60);
+    form.CaptureTimeout = std::chrono::seconds(60);
     if (portalThere) {
         QTest::mouseClick(form.btnStart, Qt::LeftButton);
         QTRY_VERIFY(StillShown(form));
@@ -754,7 +759,7 @@ void TestStillCaptureStandIn::kwinFailureFallsBackToPortal()
     FormFixture fixture;
     QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
-    form.CaptureKWin->Timeout = std::chrono::milliseconds(500);
+    form.CaptureTimeout = std::chrono::milliseconds(500);
 
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
@@ -975,7 +980,7 @@ private:
 void TestStillCaptureInSession::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), "wayland");
-    QVERIFY(ScreenNeedsPortal());
+    QVERIFY(ScreenReadAsStills());
     QVERIFY(Input.Ready);
     QVERIFY(FirstClick());
 }
@@ -1002,14 +1007,16 @@ void TestStillCaptureInSession::PrepareScreen()
         QTRY_COMPARE_WITH_TIMEOUT(ShownAt(index, Probe), DeviceColor(index, Probe), 10000);
 }
 
-// In the headless sway session with the real portal: where its screenshots fail, its own color
-// picker takes a click.
+// In the headless sway session: the compositor copies the screen itself; where that fails, the
+// real portal's screenshot is taken, and where its screenshots fail too, its own color picker
+// takes a click.
 class TestStillCaptureInSway : public TestStillCaptureInSession
 {
     Q_OBJECT
 
 protected:
     QRgb ShownAt(int monitor, const QPoint &device) override;
+    void PrepareScreen() override;
     void CheckScreenshotRemoved() override;
     // Makes the desktop's screenshots fail, or work again.
     virtual bool RefuseScreenshots(bool refused);
@@ -1017,11 +1024,51 @@ protected:
     virtual void AnswerRefusal() { }
     // Why the capture failed when its picker is cancelled.
     virtual QString CancelledReason() const { return "the desktop refused the request"; }
+    // Whether the compositor copies the screen itself.
+    virtual bool OffersScreenCopy() const { return true; }
 
 private slots:
     void desktopPickerFallback_data();
     void desktopPickerFallback();
+    void portalWithoutScreenCopy();
+
+private:
+    QStringList FilesBefore;
 };
+
+namespace {
+// The files of the user's home folder, which is the session's own. (/tmp is shared with every
+// other run on the machine.)
+QStringList UsersFiles()
+{
+    QStringList files;
+    QDirIterator home(QDir::homePath(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (home.hasNext())
+        files.append(home.next());
+    files.sort();
+    return files;
+}
+
+// Whether this process maps the shared memory of the screen copy, which is no file on any disk.
+bool MapsScreenCopyMemory()
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/memfd:huevane-screencopy");
+}
+
+// Makes the compositor's screen copy fail, as where it offers none: the program's own connection
+// to it finds no compositor by this name. Qt's connection, made at start, stays.
+class TNoScreenCopy
+{
+public:
+    TNoScreenCopy() { qputenv("WAYLAND_DISPLAY", "huevane-no-compositor"); }
+    ~TNoScreenCopy() { qputenv("WAYLAND_DISPLAY", FDisplay); }
+
+private:
+    QByteArray FDisplay = qgetenv("WAYLAND_DISPLAY");
+};
+} // namespace
 
 // As the desktop's screenshot tool reads it.
 QRgb TestStillCaptureInSway::ShownAt(int monitor, const QPoint &device)
@@ -1036,16 +1083,62 @@ QRgb TestStillCaptureInSway::ShownAt(int monitor, const QPoint &device)
     return QImage::fromData(grim.readAllStandardOutput(), "PPM").pixel(0, 0);
 }
 
-void TestStillCaptureInSway::CheckScreenshotRemoved()
+void TestStillCaptureInSway::PrepareScreen()
 {
-    QTRY_VERIFY(!QFile::exists("/tmp/out.png")); // where this portal writes every one
+    TestStillCaptureInSession::PrepareScreen();
+    FilesBefore = UsersFiles();
 }
 
-// While this file exists, the session's shots into a file fail.
+// The compositor copied the screen itself, into memory that is no file, where the stills that
+// need no turning stay: the portal, which would write the whole desktop to /tmp/out.png, was
+// never started, and no file came in the home folder.
+void TestStillCaptureInSway::CheckScreenshotRemoved()
+{
+    QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        "org.freedesktop.portal.Desktop"));
+    QVERIFY(MapsScreenCopyMemory());
+    QCOMPARE(UsersFiles(), FilesBefore);
+}
+
+// While this file exists, the session's shots into a file fail; the compositor's screen copy
+// fails too, so that the portal is asked.
 bool TestStillCaptureInSway::RefuseScreenshots(bool refused)
 {
+    static std::optional<TNoScreenCopy> noScreenCopy;
+    if (refused)
+        noScreenCopy.emplace();
+    else
+        noScreenCopy.reset();
     const QString failing = qEnvironmentVariable("XDG_RUNTIME_DIR") + "/screenshots-fail";
     return refused ? QFile(failing).open(QIODevice::WriteOnly) : QFile::remove(failing);
+}
+
+// Where the compositor's screen copy fails, the portal's screenshot is taken, read and removed,
+// and picks the same.
+void TestStillCaptureInSway::portalWithoutScreenCopy()
+{
+    if (!OffersScreenCopy())
+        QSKIP("no screen copy here: every capture goes through the portal");
+    FormFixture fixture;
+    QVERIFY(Show(fixture));
+    TfrmColors &form = *fixture.Form;
+    const int last = int(Monitors().size()) - 1;
+    const QPoint device(333, 211);
+    QVERIFY(Input.MoveTo(last, device));
+    PrepareScreen();
+    if (QTest::currentTestFailed())
+        return;
+    TNoScreenCopy noScreenCopy;
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
+    QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        "org.freedesktop.portal.Desktop"));
+    QTRY_VERIFY(!QFile::exists("/tmp/out.png")); // where this portal writes every one
+    QTest::qWait(500);
+    QVERIFY(Input.MoveTo(last, device + QPoint(1, 1)) && Input.MoveTo(last, device));
+    QVERIFY(Input.Click());
+    QTRY_COMPARE(form.btnCc->text(), QColor(DeviceColor(last, device)).name().toUpper());
+    QVERIFY(fixture.Errors.isEmpty());
 }
 
 void TestStillCaptureInSway::desktopPickerFallback_data()
@@ -1117,6 +1210,7 @@ protected:
     bool RefuseScreenshots(bool refused) override;
     void AnswerRefusal() override;
     QString CancelledReason() const override { return "the request was cancelled"; }
+    bool OffersScreenCopy() const override { return false; }
 };
 
 // GNOME Shell's own screenshot of one pixel, which its test session lets any caller take.

@@ -91,9 +91,10 @@ TPortal::TPortal(QObject *parent) : QObject(parent), FTimer(new QTimer(this))
     });
 }
 
+// Also closes the desktop's dialog, if it shows one for a pending request.
 TPortal::~TPortal()
 {
-    Forget();
+    Cancel();
 }
 
 bool TPortal::Pending() const
@@ -101,32 +102,50 @@ bool TPortal::Pending() const
     return static_cast<bool>(FFailed);
 }
 
-void TPortal::Screenshot(std::function<void(const QImage &)> done, TFailed failed)
+void TPortal::Screenshot(TCut cut, std::function<void(const QList<QImage> &)> done,
+                         TFailed failed)
 {
     const QVariantMap options {{QStringLiteral("interactive"), false}};
     Request(QStringLiteral("Screenshot"), options,
-            [this, done, failed](const QVariantMap &results) {
+            [this, cut, done, failed](const QVariantMap &results) {
                 const QString path = ScreenshotPath(results);
                 if (path.isEmpty())
                     Finish([&] { failed(QStringLiteral("the desktop gave no screenshot file")); });
                 else
-                    ReadScreenshot(path, done);
+                    ReadScreenshot(path, cut, done);
             },
             failed);
 }
 
-// The file is read and decoded on a worker thread, so that a slow or hostile file cannot hold up
-// the window; the request stays pending meanwhile, so the time limit and Cancel still end it.
-void TPortal::ReadScreenshot(const QString &path, const std::function<void(const QImage &)> &done)
+// The stills cut from the portal's file, or why there are none.
+struct TScreenshotStills
 {
-    FReading = new QFutureWatcher<TScreenshotFile>(this);
+    QList<QImage> Stills;
+    QString Failure;
+};
+
+// The file is read, decoded and cut on a worker thread, so that a slow or hostile file, or a
+// large desktop, cannot hold up the window; the request stays pending meanwhile, so the time
+// limit and Cancel still end it.
+void TPortal::ReadScreenshot(const QString &path, const TCut &cut,
+                             const std::function<void(const QList<QImage> &)> &done)
+{
+    FReading = new QFutureWatcher<TScreenshotStills>(this);
     connect(FReading, &QFutureWatcherBase::finished, this, [this, done] {
-        const TScreenshotFile file = FReading->result();
+        const TScreenshotStills read = FReading->result();
         const auto show = done; // Finish drops this connection, and with it done
         const TFailed failed = FFailed;
-        Finish([&] { file.Image.isNull() ? failed(file.Failure) : show(file.Image); });
+        Finish([&] { read.Stills.isEmpty() ? failed(read.Failure) : show(read.Stills); });
     });
-    FReading->setFuture(QtConcurrent::run(ReadScreenshotFile, path, LargestScreenshot()));
+    FReading->setFuture(QtConcurrent::run([path, cut, largest = LargestScreenshot()] {
+        const TScreenshotFile file = ReadScreenshotFile(path, largest);
+        if (file.Image.isNull())
+            return TScreenshotStills {{}, file.Failure};
+        QList<QImage> stills = cut(file.Image);
+        if (stills.isEmpty())
+            return TScreenshotStills {{}, QStringLiteral("there is no screen")};
+        return TScreenshotStills {std::move(stills), {}};
+    }));
 }
 
 void TPortal::PickColor(std::function<void(const QColor &)> done, TFailed failed)
@@ -234,11 +253,4 @@ void TPortal::Forget()
     }
     FDone = nullptr;
     FFailed = nullptr;
-}
-
-bool ScreenNeedsPortal()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform.startsWith(QLatin1String("wayland"))
-        || (platform == QLatin1String("xcb") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
 }

@@ -11,7 +11,7 @@
 
 class QDBusPendingCallWatcher;
 template<typename T> class QFutureWatcher;
-struct TScreenshotFile;
+struct TScreenshotStills;
 class QTimer;
 
 // The desktop portal's one-shot requests over the session bus, the way a Wayland client may read
@@ -32,10 +32,13 @@ public:
     // A desktop that neither answers nor fails counts as failed after this long.
     std::chrono::milliseconds Timeout = std::chrono::seconds(60);
 
-    // One image of the whole desktop, without asking the user to choose an area. The file the
-    // portal wrote it to is read once, off the GUI thread, and removed; only a regular file no
-    // larger than the desktop is taken.
-    void Screenshot(std::function<void(const QImage &)> done, TFailed failed);
+    // Makes the stills of one image of the whole desktop, on a worker thread: must not touch the
+    // GUI.
+    using TCut = std::function<QList<QImage>(const QImage &desktop)>;
+    // One image of the whole desktop, without asking the user to choose an area, cut into stills.
+    // The file the portal wrote it to is read once and removed, and the image cut, off the GUI
+    // thread; only a regular file no larger than the desktop is taken.
+    void Screenshot(TCut cut, std::function<void(const QList<QImage> &)> done, TFailed failed);
     // The desktop's own one-shot color picker.
     void PickColor(std::function<void(const QColor &)> done, TFailed failed);
     void Cancel();
@@ -46,7 +49,8 @@ private slots:
 
 private:
     using TResults = std::function<void(const QVariantMap &)>;
-    void ReadScreenshot(const QString &path, const std::function<void(const QImage &)> &done);
+    void ReadScreenshot(const QString &path, const TCut &cut,
+                        const std::function<void(const QList<QImage> &)> &done);
     void Request(const QString &method, const QVariantMap &options, TResults done,
                  TFailed failed);
     void Listen(const QString &handle);
@@ -58,9 +62,5 @@ private:
     TFailed FFailed;
     QTimer *FTimer;
     QDBusPendingCallWatcher *FCall = nullptr;
-    QFutureWatcher<TScreenshotFile> *FReading = nullptr;
+    QFutureWatcher<TScreenshotStills> *FReading = nullptr;
 };
-
-// Whether the screen must be read through the portal: under Wayland a client can read neither
-// the screen nor the pointer, also through Xwayland (where grabs come out black).
-bool ScreenNeedsPortal();
