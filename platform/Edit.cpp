@@ -4,6 +4,7 @@
 #include "KeyChar.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include <limits>
 
@@ -11,16 +12,23 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     // QLineEdit would cut pasted and written text at 32767 characters; only typing is limited.
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
-    // User edits (typing, pasting, cutting, undo) arrive here; program writes go through setText.
-    connect(this, &QLineEdit::textEdited, this,
-            [this] { RunGuarded([this] { Raise(OnChange, this); }); });
+    // User edits (typing, pasting, cutting, undo) arrive here, and so does text an accessibility
+    // client writes, which Qt puts in with QLineEdit::setText; the window's own writes go through
+    // setText below, which raises the event itself so that its errors reach the writer.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!m_writing)
+            RunGuarded([this] { Raise(OnChange, this); });
+    });
 }
 
 void TEdit::setText(const QString &text)
 {
     if (text == QLineEdit::text())
         return;
-    QLineEdit::setText(text);
+    {
+        const QScopedValueRollback writing(m_writing, true);
+        QLineEdit::setText(text);
+    }
     Raise(OnChange, this);
 }
 

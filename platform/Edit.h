@@ -5,8 +5,9 @@
 #include <QLineEdit>
 
 // A one-line edit whose events follow the rules the window's refresh relies on:
-// - OnChange is raised synchronously whenever the text changes, by typing, pasting or a program
-//   write, and not at all when a program write leaves the text as it was;
+// - OnChange is raised synchronously whenever the text changes, by typing, pasting, a program
+//   write or an accessibility client's write, and not at all when a write leaves the text as it
+//   was;
 // - OnKeyPress sees each typed character first and may discard it (QChar()) or replace it;
 // - OnExit runs when the focus moves to another control of the window, not when the whole window
 //   is deactivated or a popup menu opens;
@@ -45,4 +46,5 @@ private:
     bool TypedPastMaxLength(QChar key) const;
 
     int m_maxLength = 0; // 0: no limit
+    bool m_writing = false; // inside setText, which raises OnChange itself
 };

@@ -234,6 +234,12 @@ color_is("#00FF00", "#00FF00", "An item that holds no color leaves the color")
 control("Red decimal").queryValue().currentValue = 300
 color_is("#FFFF00", "#FFFF00", 'Setting "Red decimal" to 300, kept to 255')
 
+# Text a client writes, as screen readers and voice control write it, takes effect as typed text.
+control("Hexadecimal triplet").queryEditableText().setTextContents("#767676")
+color_is("#767676", "#666666", 'Writing #767676 into "Hexadecimal triplet"')
+control("Green hex").queryEditableText().setTextContents("A0")
+color_is("#76A076", "#669966", 'Writing A0 into "Green hex"')
+
 act(control("Select safe color"), "Press")
 act(banner, "Press")
 opened = wait_until(lambda: open(sys.argv[2]).read() if __import__("os").path.exists(sys.argv[2])
