@@ -5,8 +5,8 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QSet>
 
 namespace {
 constexpr auto PortalService = "org.freedesktop.portal.Desktop";
@@ -16,8 +16,6 @@ constexpr auto SettingsInterface = "org.freedesktop.portal.Settings";
 constexpr auto Appearance = "org.freedesktop.appearance";
 constexpr auto GnomeInterface = "org.gnome.desktop.interface";
 constexpr auto KdeGlobals = "org.kde.kdeglobals.KDE";
-
-using TSettingGroups = QMap<QString, QVariantMap>;
 
 // Some portals wrap a value in one variant more than the interface says.
 QVariant Unwrapped(QVariant value)
@@ -46,7 +44,6 @@ bool IsInteger(const QVariant &value)
 
 TDesktopSettings::TDesktopSettings(QObject *parent) : QObject(parent)
 {
-    qDBusRegisterMetaType<TSettingGroups>();
     // The slot's argument type is found by its name.
     qRegisterMetaType<QDBusVariant>();
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -66,18 +63,33 @@ TDesktopSettings::TDesktopSettings(QObject *parent) : QObject(parent)
     connect(answer, &QDBusPendingCallWatcher::finished, this, &TDesktopSettings::TakeAll);
 }
 
-// A desktop without the portal, or whose portal fails, leaves the defaults.
+// A desktop without the portal, or whose portal fails, leaves the defaults. The portal asks each of
+// its back-ends in turn and lists their groups one after the other, a group twice where two
+// back-ends give it; the first one counts, as it does when the portal is asked for one value.
 void TDesktopSettings::TakeAll(QDBusPendingCallWatcher *answer)
 {
     answer->deleteLater();
-    const QDBusPendingReply<TSettingGroups> reply = *answer;
-    if (reply.isError())
+    const QDBusMessage reply = answer->reply();
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != u"a{sa{sv}}")
         return;
-    const TSettingGroups groups = reply.value();
-    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
-        for (auto key = group->cbegin(); key != group->cend(); ++key)
-            Take(group.key(), key.key(), key.value());
+    const auto groups = reply.arguments().constFirst().value<QDBusArgument>();
+    QSet<QString> taken;
+    groups.beginMap();
+    while (!groups.atEnd()) {
+        QString group;
+        QVariantMap values;
+        groups.beginMapEntry();
+        groups >> group >> values;
+        groups.endMapEntry();
+        for (auto value = values.cbegin(); value != values.cend(); ++value) {
+            const QString name = group + u'\n' + value.key();
+            if (!taken.contains(name)) {
+                taken.insert(name);
+                Take(group, value.key(), value.value());
+            }
+        }
     }
+    groups.endMap();
 }
 
 void TDesktopSettings::SettingChanged(const QString &group, const QString &key,

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 
 // A stand-in for the desktop portal's settings on the session bus, on a connection of its own:
-// ReadAll answers with the values set here (or with an error, or never), and Change announces a
-// new value as the portals do.
+// ReadAll answers with the groups set here, in their order, a group twice where it is given twice
+// as by two back-ends (or with an error, or never); Change announces a new value as the portals do.
 class TSettingsPortal : public QDBusVirtualObject
 {
 public:
-    using TGroups = QMap<QString, QVariantMap>;
+    using TGroups = QList<std::pair<QString, QVariantMap>>;
     enum class TAnswer { Values, Error, Never };
 
     TGroups Values;
@@ -21,7 +21,6 @@ public:
 
     TSettingsPortal()
     {
-        qDBusRegisterMetaType<TGroups>();
         Registered = Bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))
             && Bus.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), this);
     }
@@ -37,7 +36,6 @@ public:
     // value goes as the signal's variant; a QDBusVariant in it makes a variant in a variant.
     void Change(const QString &group, const QString &key, const QVariant &value)
     {
-        Values[group][key] = value;
         QDBusMessage signal = QDBusMessage::createSignal(
             QStringLiteral("/org/freedesktop/portal/desktop"),
             QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
@@ -62,12 +60,18 @@ public:
                                               QStringLiteral("the stand-in portal fails")));
             return true;
         }
-        TGroups asked;
-        for (const QString &group : message.arguments().value(0).toStringList()) {
-            if (Values.contains(group))
-                asked[group] = Values[group];
+        const QStringList asked = message.arguments().value(0).toStringList();
+        QDBusArgument groups;
+        groups.beginMap(QMetaType::fromType<QString>(), QMetaType::fromType<QVariantMap>());
+        for (const auto &[group, values] : Values) {
+            if (asked.contains(group)) {
+                groups.beginMapEntry();
+                groups << group << values;
+                groups.endMapEntry();
+            }
         }
-        Bus.send(message.createReply(QVariant::fromValue(asked)));
+        groups.endMap();
+        Bus.send(message.createReply(QVariant::fromValue(groups)));
         return true;
     }
 

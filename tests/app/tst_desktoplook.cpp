@@ -284,6 +284,7 @@ void TestDesktopLook::bannerRestsWhereTheDesktopAsks()
     QCOMPARE(Form->p->Tag, 1);
     QCOMPARE(Form->actBannerMotion->text(), QStringLiteral("Play animation"));
     QCOMPARE(Grab(Form->p), LoadBannerPicture().copy(0, BannerOffset(1), 150, 150));
+    QTest::qWait(100); // the repaint that shows the first step
     TPaintCounter counter(Form->p);
     QTest::qWait(300);
     QCOMPARE(counter.Paints, 0);

@@ -73,6 +73,10 @@ void TestDesktopSettings::answers_data()
             << TSettingsPortal::TGroups {{Kde, {{"AnimationDurationFactor", factor}}}}
             << TScheme::NoPreference << animations;
     }
+    QTest::newRow("two back-ends: the first one's scheme counts")
+        << TSettingsPortal::TGroups {{Appearance, {{"color-scheme", 1u}}},
+                                     {Appearance, {{"color-scheme", 2u}}}}
+        << TScheme::PreferDark << true;
     QTest::newRow("both desktops, one says off")
         << TSettingsPortal::TGroups {{Gnome, {{"enable-animations", true}}},
                                      {Kde, {{"AnimationDurationFactor", "0"}}},
