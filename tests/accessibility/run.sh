@@ -36,9 +36,11 @@ cat >"$work/bin/xdg-open" <<OPENER
 printf '%s\n' "\$@" >>"$work/opened"
 OPENER
 chmod +x "$work/bin/xdg-open"
+# The settings it keeps go to a folder of the test's own.
 PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$work/app/huevane" &
+    XDG_CONFIG_HOME="$work/config" "$work/app/huevane" &
 pids+=($!)
 
 # Debian's interpreter, where python3-pyatspi lives, whatever python comes first on PATH.
-/usr/bin/python3 "$here/check_tree.py" "$banner_link" "$work/opened"
+/usr/bin/python3 "$here/check_tree.py" "$banner_link" "$work/opened" \
+    "$work/config/huevane/huevane.conf"
