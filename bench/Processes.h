@@ -67,6 +67,25 @@ inline long long CpuNanoseconds(pid_t pid)
     return error ? -1 : total;
 }
 
+// How often the threads of a process have gone off a CPU so far, all its threads together: an idle
+// process goes off once for each time it woke up. -1 when the process cannot be read.
+inline long long ContextSwitches(pid_t pid)
+{
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    long long total = 0;
+    for (const auto &task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0
+                || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::stoll(line.substr(line.find(':') + 1));
+        }
+    }
+    return error ? -1 : total;
+}
+
 // The peak resident memory of this process so far, in kB.
 inline long PeakKilobytes()
 {
