@@ -1,5 +1,7 @@
 #include "BannerChoice.h"
 
+#include "UserListFolder.h"
+
 #include <QSettings>
 
 namespace {
@@ -7,11 +9,11 @@ constexpr auto ChoiceKey = "Banner/Animation";
 constexpr auto StopWord = "stop";
 constexpr auto PlayWord = "play";
 
-// The folder is named as the data folder is, after the program's launcher.
+// Beside the user's data folder, under the same rule for the base folder.
 QSettings ProgramSettings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("huevane"),
-                     QStringLiteral("huevane"));
+    return QSettings(ProgramFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + "/huevane.conf",
+                     QSettings::IniFormat);
 }
 } // namespace
 

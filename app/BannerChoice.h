@@ -3,8 +3,9 @@
 #include <QString>
 
 // The user's own word on the banner's animation, kept across runs in the program's settings file,
-// $XDG_CONFIG_HOME/huevane/huevane.conf: Stop or Play. Without one the banner follows the
-// desktop's animation setting.
+// $XDG_CONFIG_HOME/huevane/huevane.conf (~/.config/huevane/huevane.conf where XDG_CONFIG_HOME is
+// unset, empty or relative): Stop or Play. Without one the banner follows the desktop's animation
+// setting.
 enum class TBannerChoice { None, Stop, Play };
 
 // None where the file, or the setting in it, is missing or cannot be read.

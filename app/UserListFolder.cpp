@@ -5,13 +5,18 @@
 #include <QFileInfo>
 #include <QUrl>
 
+// Clean, as the file dialogs' side bar keeps its places.
+QString ProgramFolder(const char *variable, const QString &fallback)
+{
+    QString base = qEnvironmentVariable(variable);
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + '/' + fallback;
+    return QDir::cleanPath(base + "/huevane");
+}
+
 QString UserListFolder()
 {
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(dataHome))
-        dataHome = QDir::homePath() + "/.local/share";
-    // Clean, as the side bar keeps its places.
-    return QDir::cleanPath(dataHome + "/huevane");
+    return ProgramFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
 }
 
 QString StartupColorListPath(const QString &programFile)

@@ -2,6 +2,7 @@
 #include "BannerOffsets.h"
 #include "FormTest.h"
 #include "MenuAnswer.h"
+#include "ScopedEnvironment.h"
 
 #include <QAccessibleActionInterface>
 #include <QDesktopServices>
@@ -48,6 +49,8 @@ private slots:
     void stopAndPlayFromTheMenu();
     void stopAndPlayAsAccessibleActions();
     void stoppedStaysStoppedInTheNextRun();
+    void settingsFileFollowsTheXdgRule_data();
+    void settingsFileFollowsTheXdgRule();
     void focusedBannerShowsItsFocus();
 
 private:
@@ -188,6 +191,41 @@ void TestBannerHandlers::stoppedStaysStoppedInTheNextRun()
     QTest::qWait(50);
     QVERIFY(!next.t->isActive());
     QCOMPARE(next.p->Tag, 1);
+}
+
+void TestBannerHandlers::settingsFileFollowsTheXdgRule_data()
+{
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("XDG_CONFIG_HOME set")
+        << QByteArray("%1/config") << "config/huevane/huevane.conf";
+    QTest::newRow("unset") << QByteArray() << "home/.config/huevane/huevane.conf";
+    QTest::newRow("relative, ignored")
+        << QByteArray("config") << "home/.config/huevane/huevane.conf";
+}
+
+// The choice is written as a line of text under [Banner], in $XDG_CONFIG_HOME/huevane, or under
+// ~/.config where that is unset, empty or relative, and read back from there.
+void TestBannerHandlers::settingsFileFollowsTheXdgRule()
+{
+    QFETCH(QByteArray, configHome);
+    QFETCH(QString, file);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto back = qScopeGuard([working = QDir::currentPath()] { QDir::setCurrent(working); });
+    QVERIFY(QDir::setCurrent(folder.path())); // where a relative folder would lead
+    const TScopedEnvironment home("HOME", QFile::encodeName(folder.filePath("home")));
+    const TScopedEnvironment config(
+        "XDG_CONFIG_HOME",
+        configHome.isNull() ? configHome
+                            : configHome.replace("%1", QFile::encodeName(folder.path())));
+    SaveBannerChoice(TBannerChoice::Stop);
+    QFile written(folder.filePath(file));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("[Banner]\nAnimation=stop\n"));
+    QCOMPARE(LoadBannerChoice(), TBannerChoice::Stop);
+    if (!file.startsWith("config/"))
+        QVERIFY(!QFile::exists(folder.filePath("config/huevane/huevane.conf")));
 }
 
 // Every other pixel of the outermost ring inverted while the banner has the focus; the picture
