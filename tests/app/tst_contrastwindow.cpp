@@ -1,3 +1,4 @@
+#include "ColorScheme.h"
 #include "Contrast.h"
 #include "ContrastWindow.h"
 #include "FormTest.h"
@@ -56,6 +57,7 @@ private slots:
     void listRowAsBackground();
     void keyboard();
     void typedCodes();
+    void ownTextMeetsAA_data();
     void ownTextMeetsAA();
 
 private:
@@ -287,11 +289,23 @@ void TestContrastWindow::typedCodes()
     QVERIFY(Fixture->Errors.isEmpty());
 }
 
-// Every caption, readout and button of the window reads at least 4.5:1 on what it sits on.
+void TestContrastWindow::ownTextMeetsAA_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark, as where the desktop prefers dark") << true;
+}
+
+// Every caption, readout and button of the window reads at least 4.5:1 on what it sits on, in
+// both schemes.
 void TestContrastWindow::ownTextMeetsAA()
 {
+    QFETCH(bool, dark);
+    UseDarkPalette(dark);
+    const auto light = qScopeGuard([] { UseDarkPalette(false); });
     TContrastWindow *contrast = OpenFromSwatch();
     QVERIFY(contrast);
+    QTRY_COMPARE(contrast->palette() == DarkPalette(), dark);
     const auto channels = [](const QColor &color) {
         return TColorChannels {color.red(), color.green(), color.blue()};
     };
