@@ -3,6 +3,7 @@
 #include "ContrastWindow.h"
 #include "FormTest.h"
 #include "MenuAnswer.h"
+#include "TextRoles.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -311,20 +312,12 @@ void TestContrastWindow::ownTextMeetsAA()
     };
     int checked = 0;
     for (QWidget *widget : contrast->findChildren<QWidget *>()) {
-        QPalette::ColorRole text = QPalette::WindowText;
-        QPalette::ColorRole ground = QPalette::Window;
-        if (qobject_cast<QPushButton *>(widget)) {
-            text = QPalette::ButtonText;
-            ground = QPalette::Button;
-        } else if (qobject_cast<QLineEdit *>(widget)) {
-            text = QPalette::Text;
-            ground = QPalette::Base;
-        } else if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QRadioButton *>(widget)) {
+        const auto roles = TextRoles(widget);
+        if (!roles)
             continue;
-        }
         const QPalette &palette = widget->palette();
-        const double ratio
-            = ContrastRatio(channels(palette.color(text)), channels(palette.color(ground)));
+        const double ratio = ContrastRatio(channels(palette.color(roles->first)),
+                                           channels(palette.color(roles->second)));
         QVERIFY2(ratio >= 4.5, qPrintable(widget->metaObject()->className() + QStringLiteral(" ")
                                           + widget->accessibleName()));
         ++checked;

@@ -6,11 +6,8 @@
 #include "Contrast.h"
 #include "FormFixture.h"
 #include "SettingsPortal.h"
+#include "TextRoles.h"
 
-#include <QAccessibleActionInterface>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
@@ -170,21 +167,11 @@ void TestDesktopLook::textAndMarksReadInBothSchemes()
 
     int texts = 0;
     for (QWidget *widget : Form->findChildren<QWidget *>()) {
-        QPalette::ColorRole text = QPalette::WindowText;
-        QPalette::ColorRole ground = QPalette::Window;
-        if (qobject_cast<QPushButton *>(widget)) {
-            text = QPalette::ButtonText;
-            ground = QPalette::Button;
-        } else if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget)
-                   || widget == Form->colorlist) {
-            text = QPalette::Text;
-            ground = QPalette::Base;
-        } else if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QCheckBox *>(widget)
-                   && !qobject_cast<QGroupBox *>(widget)) {
+        const auto roles = TextRoles(widget);
+        if (!roles)
             continue;
-        }
         const QPalette &palette = widget->palette();
-        QVERIFY2(Ratio(palette.color(text), palette.color(ground)) >= 4.5,
+        QVERIFY2(Ratio(palette.color(roles->first), palette.color(roles->second)) >= 4.5,
                  qPrintable(widget->objectName()));
         ++texts;
     }

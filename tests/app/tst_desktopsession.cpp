@@ -4,7 +4,8 @@
 #include "ColorScheme.h"
 #include "Contrast.h"
 #include "FormFixture.h"
-#include "KWinScreenShot.h"
+#include "InputClient.h"
+#include "KWinStills.h"
 #include "MenuAnswer.h"
 
 #include <QDBusInterface>
@@ -158,26 +159,11 @@ constexpr int MenuKey = 127;
 constexpr int DownKey = 108;
 constexpr int ReturnKey = 28;
 
-// The pointer and the keyboard of the session (tests/wayland/input_lines.h).
-class TInput
+// The pointer and the keyboard of the session, on its one monitor.
+class TInput : public TInputClient
 {
 public:
-    TInput()
-    {
-        FClient.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FClient.start(qEnvironmentVariable("HUEVANE_VIRTUAL_INPUT"), {});
-        Ready = FClient.waitForReadyRead(10000) && FClient.readLine() == "ready\n";
-    }
-
-    ~TInput()
-    {
-        FClient.closeWriteChannel();
-        FClient.waitForFinished(5000);
-    }
-
-    bool Ready = false;
-
-    // Onto a point of the one monitor, in its pixels.
+    // Onto a point of the monitor, in its pixels.
     bool MoveTo(const QPoint &point)
     {
         const QSize size = QGuiApplication::primaryScreen()->size();
@@ -195,15 +181,6 @@ public:
         return Send(QString("down %1").arg(ShiftKey)) && Key(code)
             && Send(QString("up %1").arg(ShiftKey));
     }
-
-private:
-    bool Send(const QString &line)
-    {
-        FClient.write((line + '\n').toUtf8());
-        return FClient.waitForReadyRead(10000) && FClient.readLine() == "ok\n";
-    }
-
-    QProcess FClient;
 };
 
 bool Gsettings(const QString &key, const QString &value)
@@ -377,9 +354,6 @@ protected:
         const QList<QImage> stills = KWinStills({QGuiApplication::screenAt(QPoint(0, 0))});
         return stills.isEmpty() ? QImage() : stills.front().convertToFormat(QImage::Format_RGB32);
     }
-
-private:
-    static QList<QImage> KWinStills(const QList<QScreen *> &screens);
 };
 
 bool TestDesktopSessionKWin::SetDark(bool dark)
@@ -407,24 +381,6 @@ bool TestDesktopSessionKWin::SetDark(bool dark)
         = QDBusMessage::createSignal("/KGlobalSettings", "org.kde.KGlobalSettings", "notifyChange");
     changed << 0 << 0; // the palette changed
     return QDBusConnection::sessionBus().send(changed);
-}
-
-QList<QImage> TestDesktopSessionKWin::KWinStills(const QList<QScreen *> &screens)
-{
-    QStringList names;
-    for (const QScreen *screen : screens)
-        names.append(screen->name());
-    TKWinScreenShot shot;
-    QList<QImage> stills;
-    bool answered = false;
-    shot.CaptureScreens(
-        names,
-        [&](const QList<QImage> &given) {
-            stills = given;
-            answered = true;
-        },
-        [&](const QString &) { answered = true; });
-    return QTest::qWaitFor([&] { return answered; }, 20000) ? stills : QList<QImage>();
 }
 
 int main(int argc, char *argv[])
