@@ -31,12 +31,18 @@ void TPaintBox::focusOutEvent(QFocusEvent *event)
 }
 
 // Qt turns only the menu key into a context menu; the desktops' other key for it is Shift+F10.
+// Return and Space click, as on a button.
 void TPaintBox::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), mapToGlobal(QPoint()));
         QCoreApplication::sendEvent(this, &menu);
-        return;
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+               && modifiers == Qt::NoModifier && OnClick) {
+        Click();
+    } else {
+        TClickable<QWidget>::keyPressEvent(event);
     }
-    TClickable<QWidget>::keyPressEvent(event);
 }

@@ -43,6 +43,7 @@ private slots:
         TFormTest::init();
     }
     void boxShowsTheRowsOfTheStep();
+    void clickOpensTheLinkOnce_data();
     void clickOpensTheLinkOnce();
     void restsWhileTheWindowIsNotExposed();
     void stopAndPlayFromTheMenu_data();
@@ -74,15 +75,30 @@ void TestBannerHandlers::boxShowsTheRowsOfTheStep()
     }
 }
 
-// The click leaves the keyboard focus where it was: only Tab reaches the banner.
+void TestBannerHandlers::clickOpensTheLinkOnce_data()
+{
+    QTest::addColumn<int>("key"); // none: a click
+    QTest::newRow("click") << 0;
+    QTest::newRow("Return on the focused banner") << int(Qt::Key_Return);
+    QTest::newRow("Space on the focused banner") << int(Qt::Key_Space);
+}
+
+// A click leaves the keyboard focus where it was: only Tab reaches the banner.
 void TestBannerHandlers::clickOpensTheLinkOnce()
 {
+    QFETCH(int, key);
     const QUrl link(QStringLiteral(HUEVANE_BANNER_LINK));
     QDesktopServices::setUrlHandler(link.scheme(), this, "recordUrl");
-    QTest::mouseClick(Form->p, Qt::LeftButton, {}, QPoint(75, 75));
+    const auto unset = qScopeGuard([&] { QDesktopServices::unsetUrlHandler(link.scheme()); });
+    Opened.clear();
+    if (key) {
+        Form->p->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form->p, Qt::Key(key));
+    } else {
+        QTest::mouseClick(Form->p, Qt::LeftButton, {}, QPoint(75, 75));
+        QCOMPARE(QApplication::focusWidget(), Form->dr);
+    }
     QCOMPARE(Opened, QList<QUrl> {link});
-    QCOMPARE(QApplication::focusWidget(), Form->dr);
-    QDesktopServices::unsetUrlHandler(link.scheme());
 }
 
 // Nobody sees the banner of a window that is not exposed: its timer rests and the banner goes on
