@@ -15,8 +15,8 @@ using TVelColorRange = std::uint8_t;
 // Three horizontal gradient bars, red on top, then green, then blue, 256 columns each: column x
 // of a bar shows the color with that bar's channel at x and the other two unchanged. A triangle
 // in the gap under each bar marks the channel; gaps and triangles take the palette's base and
-// text colors (white and black in Qt's own). Pressing on a band (a bar and its gap)
-// and dragging sets that channel to the column under the mouse.
+// text colors (white and black in Qt's own). Pressing on a band (a bar and its gap) and dragging
+// sets that channel to the column under the mouse.
 //
 // Every setter that changes a value repaints at once, so OnChange is raised before it returns.
 class TVelColorPick : public QWidget

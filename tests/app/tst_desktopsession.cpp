@@ -271,9 +271,15 @@ QImage TestDesktopSessionGnome::BannerShown()
 
 bool TestDesktopSessionGnome::ChooseFromMenu(TInput &input, int key, bool shift)
 {
-    // The menu runs its own event loop: the keys that choose go from there.
+    // The menu runs its own event loop: the keys that choose go from there, once the shell shows
+    // the menu and has given it the keyboard (keys sent earlier reach the window below).
     bool chosen = false;
-    TMenuAnswer answer([&](QMenu &) { chosen = input.Key(DownKey) && input.Key(ReturnKey); });
+    TMenuAnswer answer([&](QMenu &menu) {
+        chosen = QTest::qWaitForWindowExposed(&menu) && QTest::qWaitFor([&] {
+                     return QGuiApplication::focusWindow() == menu.windowHandle();
+                 })
+            && input.Key(DownKey) && input.Key(ReturnKey);
+    });
     if (key) {
         Form->p->setFocus(Qt::TabFocusReason);
         if (!(shift ? input.KeyWithShift(key) : input.Key(key)))
