@@ -3,10 +3,14 @@
 #include "BannerLink.h"
 #include "BannerOffsets.h"
 #include "BannerPicture.h"
+#include "DesktopSettings.h"
 
+#include <QAction>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QPainter>
 #include <QUrl>
+#include <QWindow>
 
 // One step of the banner. The box is repainted only when the rows it shows change, which they do
 // not during the holds, so the banner costs nothing then.
@@ -41,8 +45,61 @@ void TfrmColors::BannerFollowExposure(bool exposed)
     }
 }
 
+bool TfrmColors::BannerAnimates() const
+{
+    switch (BannerChoice) {
+    case TBannerChoice::Stop:
+        return false;
+    case TBannerChoice::Play:
+        return true;
+    case TBannerChoice::None:
+        break;
+    }
+    return Desktop->Animations();
+}
+
+// Resting, the banner shows its first step and wakes nobody. Animating again, it goes on from there
+// at once, or once the window is seen; before the window is first shown its timer runs as from the
+// start.
+void TfrmColors::BannerFollowChoice()
+{
+    const bool animates = BannerAnimates();
+    actBannerMotion->setText(animates ? QStringLiteral("Stop animation")
+                                      : QStringLiteral("Play animation"));
+    if (!animates) {
+        t->stop();
+        BannerPaused = false;
+        if (p->Tag != 1) {
+            p->Tag = 1;
+            p->update();
+        }
+    } else if (!t->isActive() && !BannerPaused) {
+        const QWindow *window = windowHandle();
+        if (!window || window->isExposed())
+            t->start();
+        else
+            BannerPaused = true;
+    }
+}
+
 // Whether the desktop could open the page is not our concern: nothing is reported.
 void TfrmColors::pClick2(QObject *)
 {
     QDesktopServices::openUrl(QUrl(QString::fromUtf8(BannerLink)));
+}
+
+// The right button, the menu key or Shift+F10 on the focused banner.
+void TfrmColors::pContextPopup(QObject *, const QPoint &MousePos)
+{
+    QMenu menu(p);
+    menu.addAction(actBannerMotion);
+    menu.exec(p->mapToGlobal(MousePos));
+}
+
+// The user's word holds from now on, in this run and the next ones.
+void TfrmColors::actBannerMotionExecute(QObject *)
+{
+    BannerChoice = BannerAnimates() ? TBannerChoice::Stop : TBannerChoice::Play;
+    SaveBannerChoice(BannerChoice);
+    BannerFollowChoice();
 }

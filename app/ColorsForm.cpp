@@ -3,6 +3,7 @@
 #include "BannerPicture.h"
 #include "CaptureOverlay.h"
 #include "ColorListKeeper.h"
+#include "DesktopSettings.h"
 
 #include <QAction>
 #include <QIcon>
@@ -24,8 +25,11 @@ QFont LayoutFont()
 }
 } // namespace
 
+// The desktop is asked for its settings before the window is built, so that its answer may come
+// before the first paint; nothing waits for it.
 TfrmColors::TfrmColors(QWidget *parent)
-    : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)), actContrast(new QAction(this))
+    : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)), actContrast(new QAction(this)),
+      actBannerMotion(new QAction(this)), Desktop(new TDesktopSettings(this))
 {
     frmColors = this;
     setFont(LayoutFont());
@@ -46,13 +50,15 @@ TfrmColors::TfrmColors(QWidget *parent)
     actContrast->setText(QStringLiteral("Check contrast\u2026"));
     actContrast->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     addAction(actContrast);
+    p->addAction(actBannerMotion); // beside Press among the banner's accessible actions
 
     // Handlers are attached only now that every setting of the layout is in place, so none of
     // them runs while the window is built.
     Wire();
     SetUpAccessibility();
     FormCreate(this);
-    t->start();
+    BannerChoice = LoadBannerChoice();
+    BannerFollowChoice();
 }
 
 TfrmColors::~TfrmColors()

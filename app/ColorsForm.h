@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BannerChoice.h"
 #include "Color.h"
 #include "Screen.h"
 #include "ui_ColorsForm.h"
@@ -22,6 +23,7 @@ class TCaptureOverlay;
 class TCaptureSession;
 class TColorListKeeper;
 class TContrastWindow;
+class TDesktopSettings;
 
 // The current color, shared by every handler of the window. It may leave 0..255 for a while when
 // an editor is typed or pasted into; the refresh brings it back.
@@ -106,10 +108,20 @@ public:
     void colorlistContextPopup(QObject *Sender, const QPoint &MousePos);
     TContrastWindow *ContrastWindow() const { return Contrast; }
 
-    // Banner
+    // Banner. It animates as the user chose (Stop or Play, kept across runs), or without a choice
+    // as the desktop asks; resting, it shows its first step and no timer runs.
+    QAction *actBannerMotion;
     void tTimer2(QObject *Sender);
     void pPaint(QObject *Sender, QPainter &Canvas);
     void pClick2(QObject *Sender);
+    void pContextPopup(QObject *Sender, const QPoint &MousePos);
+    void actBannerMotionExecute(QObject *Sender);
+    bool BannerAnimates() const;
+
+    // What the desktop asks of the program's colors and motion.
+    TDesktopSettings *Desktop;
+    void DesktopColorSchemeChange(QObject *Sender);
+    void DesktopAnimationsChange(QObject *Sender);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -153,9 +165,12 @@ private:
 
     // The banner's timer, stopped while nobody can see the window, runs again once it is seen.
     void BannerFollowExposure(bool exposed);
+    // Starts or rests the banner after the user's choice or the desktop's setting changed.
+    void BannerFollowChoice();
 
     QImage BannerBitmap;
     bool BannerPaused = false;
+    TBannerChoice BannerChoice = TBannerChoice::None;
     std::vector<TCaptureOverlay *> FOverlays;
     TCaptureSession *FCapture = nullptr; // from Capture until the stills or the color came
     // Keeps the color list when it is not saved; made with the start list.

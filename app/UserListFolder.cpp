@@ -5,26 +5,23 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace {
-// The program's folder in an XDG base folder: the variable's when it holds an absolute path,
-// otherwise the default one under the home folder. Clean, as the side bar keeps its places.
-QString ProgramFolderIn(const char *variable, const QString &defaultUnderHome)
+// Clean, as the file dialogs' side bar keeps its places.
+QString ProgramFolder(const char *variable, const QString &fallback)
 {
     QString base = qEnvironmentVariable(variable);
     if (!QDir::isAbsolutePath(base))
-        base = QDir::homePath() + defaultUnderHome;
+        base = QDir::homePath() + '/' + fallback;
     return QDir::cleanPath(base + "/huevane");
 }
-} // namespace
 
 QString UserListFolder()
 {
-    return ProgramFolderIn("XDG_DATA_HOME", QStringLiteral("/.local/share"));
+    return ProgramFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
 }
 
 QString KeptColorListPath()
 {
-    return ProgramFolderIn("XDG_STATE_HOME", QStringLiteral("/.local/state")) + "/unsaved.clr";
+    return ProgramFolder("XDG_STATE_HOME", QStringLiteral(".local/state")) + "/unsaved.clr";
 }
 
 QString StartupColorListPath(const QString &programFile)

@@ -1,5 +1,6 @@
 #include "ColorsForm.h"
 
+#include "DesktopSettings.h"
 #include "ErrorReport.h"
 
 #include <QAbstractButton>
@@ -76,4 +77,11 @@ void TfrmColors::Wire()
     Bind(this, t, &QTimer::timeout, &TfrmColors::tTimer2);
     p->OnPaint = Handler(this, &TfrmColors::pPaint);
     p->OnClick = Handler(this, &TfrmColors::pClick2);
+    p->setContextMenuPolicy(Qt::CustomContextMenu);
+    Bind(this, p, &QWidget::customContextMenuRequested, &TfrmColors::pContextPopup);
+    Bind(this, actBannerMotion, &QAction::triggered, &TfrmColors::actBannerMotionExecute);
+
+    Bind(this, Desktop, &TDesktopSettings::ColorSchemeChanged,
+         &TfrmColors::DesktopColorSchemeChange);
+    Bind(this, Desktop, &TDesktopSettings::AnimationsChanged, &TfrmColors::DesktopAnimationsChange);
 }

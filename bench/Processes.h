@@ -50,21 +50,44 @@ inline void Stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// The sum of a count that each thread of a process gives from its folder in /proc; -1 when the
+// process cannot be read.
+template<typename Count> long long OverThreads(pid_t pid, Count count)
+{
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    long long total = 0;
+    for (const auto &task : std::filesystem::directory_iterator(tasks, error))
+        total += count(task.path());
+    return error ? -1 : total;
+}
+
 // Time a process has spent on a CPU so far, all its threads together, in nanoseconds: exact,
 // where the clock-tick counts of /proc/<pid>/stat would sample short bursts of work; -1 when
 // the process cannot be read.
 inline long long CpuNanoseconds(pid_t pid)
 {
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    std::error_code error;
-    long long total = 0;
-    for (const auto &task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
+    return OverThreads(pid, [](const std::filesystem::path &task) {
+        std::ifstream schedstat(task / "schedstat");
         long long onCpu = 0;
-        if (schedstat >> onCpu)
-            total += onCpu;
-    }
-    return error ? -1 : total;
+        return schedstat >> onCpu ? onCpu : 0;
+    });
+}
+
+// How often the threads of a process have gone off a CPU so far, all its threads together: an idle
+// process goes off once for each time it woke up. -1 when the process cannot be read.
+inline long long ContextSwitches(pid_t pid)
+{
+    return OverThreads(pid, [](const std::filesystem::path &task) {
+        std::ifstream status(task / "status");
+        long long switches = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0
+                || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                switches += std::stoll(line.substr(line.find(':') + 1));
+        }
+        return switches;
+    });
 }
 
 // The peak resident memory of this process so far, in kB.

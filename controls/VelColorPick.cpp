@@ -26,8 +26,6 @@ struct TPixel
     qint64 Y;
 };
 
-constexpr QRgb MarkerColor = 0xFF000000; // black
-
 // The rows [first, last) that a one-pixel line from row `from` to row `to` covers within an
 // image `height` rows high. Like a pen's line, it leaves out its end point, whichever way it runs.
 std::pair<int, int> LineRows(qint64 from, qint64 to, int height)
@@ -72,7 +70,7 @@ void DrawLine(QImage &image, TPixel from, TPixel to, QRgb color)
 TVelColorPick::TVelColorPick(QWidget *parent)
     : QWidget(parent), FBarBitmap(BarWidth, BandsHeight(), QImage::Format_RGB32)
 {
-    FBarBitmap.fill(Qt::white);
+    FBarBitmap.fill(palette().color(QPalette::Base));
     resize(FBarBitmap.size());
     setFocusPolicy(Qt::NoFocus);
     // Moves reach MouseMove with no button held too; a drag whose release went elsewhere goes on.
@@ -235,6 +233,14 @@ void TVelColorPick::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+void TVelColorPick::changeEvent(QEvent *event)
+{
+    // The gaps and the markers follow the palette; Qt repaints the control after this.
+    if (event->type() == QEvent::PaletteChange)
+        PaintedAhead = false;
+    QWidget::changeEvent(event);
+}
+
 void TVelColorPick::mousePressEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
@@ -315,7 +321,7 @@ void TVelColorPick::DrawBars()
     FitBitmapToSize();
     if (FBarBitmap.isNull())
         return; // a control with no area has nothing to draw
-    FBarBitmap.fill(Qt::white);
+    FBarBitmap.fill(palette().color(QPalette::Base));
     for (int band = 1; band <= BandCount; ++band)
         DrawBar(band);
     DrawMarkers();
@@ -370,6 +376,7 @@ void TVelColorPick::AnnounceChannels()
 void TVelColorPick::DrawMarkers()
 {
     const std::array<int, BandCount> values {RawRed, RawGreen, RawBlue};
+    const QRgb color = palette().color(QPalette::Text).rgb();
     for (int band = 1; band <= BandCount; ++band) {
         // Pointing up: the base on the last row of the gap, the apex on the last row of the bar.
         const qint64 v = values[band - 1];
@@ -378,6 +385,6 @@ void TVelColorPick::DrawMarkers()
         const std::array<TPixel, 4> outline {
             {{v - 2, base}, {v + 2, base}, {v, apex}, {v - 2, base}}};
         for (std::size_t corner = 1; corner < outline.size(); ++corner)
-            DrawLine(FBarBitmap, outline[corner - 1], outline[corner], MarkerColor);
+            DrawLine(FBarBitmap, outline[corner - 1], outline[corner], color);
     }
 }

@@ -13,9 +13,10 @@
 using TVelColorRange = std::uint8_t;
 
 // Three horizontal gradient bars, red on top, then green, then blue, 256 columns each: column x
-// of a bar shows the color with that bar's channel at x and the other two unchanged. A black
-// triangle in the gap under each bar marks the channel. Pressing on a band (a bar and its gap)
-// and dragging sets that channel to the column under the mouse.
+// of a bar shows the color with that bar's channel at x and the other two unchanged. A triangle
+// in the gap under each bar marks the channel; gaps and triangles take the palette's base and
+// text colors (white and black in Qt's own). Pressing on a band (a bar and its gap) and dragging
+// sets that channel to the column under the mouse.
 //
 // Every setter that changes a value repaints at once, so OnChange is raised before it returns.
 class TVelColorPick : public QWidget
@@ -79,6 +80,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -13,11 +13,25 @@ static_assert(TVelSafePalette::CellCount == Levels * Levels * Levels);
 constexpr int CellSize = 10;
 // The grid is this size whatever the control's size.
 constexpr QSize GridSize(TVelSafePalette::Columns *CellSize, TVelSafePalette::Rows *CellSize);
-// Not one of the 216 colors, so a press that reads it is on a grid line, not on the black cell.
-const TColor GridColor = RGB(0, 0, 1);
 // The frame of the marked cell covers this many of the cell's outermost pixel rings, the
 // grid line included, so no neighbouring cell drawn later covers any of it.
 constexpr int FrameWidth = 2;
+
+// The palette's text color, its blue moved by one where it is one of the 216 colors: a press that
+// reads it is on a grid line, not on a cell.
+TColor GridColor(const QPalette &palette)
+{
+    const TColor text = FromQColor(palette.color(QPalette::Text));
+    const TColorChannels channels = SplitRGB(text);
+    return TVelSafePalette::CellOf(text) < 0 ? text
+                                             : RGB(channels.Red, channels.Green, channels.Blue ^ 1);
+}
+
+TColor FrameColor(const QPalette &palette)
+{
+    const TColorChannels base = SplitRGB(FromQColor(palette.color(QPalette::Base)));
+    return RGB(SafeChannel(base.Red), SafeChannel(base.Green), SafeChannel(base.Blue));
+}
 } // namespace
 
 // Red changes slowest, blue fastest.
@@ -89,14 +103,16 @@ QSize TVelSafePalette::sizeHint() const
 void TVelSafePalette::Paint()
 {
     FPictureColor = FColor;
-    FPicture.fill(ToQRgb(GridColor));
+    FPictureGrid = GridColor(palette());
+    const QRgb frame = ToQRgb(FrameColor(palette()));
+    FPicture.fill(ToQRgb(FPictureGrid));
     QPainter canvas(&FPicture);
     for (int index = 0; index < CellCount; ++index) {
         const QRect cell = CellRect(index);
         const TColor color = CellColor(index);
         int inset = 1; // the cell's outermost pixels are the grid line
         if (color == FColor) {
-            canvas.fillRect(cell, Qt::white);
+            canvas.fillRect(cell, frame);
             inset = FrameWidth;
         }
         canvas.fillRect(cell.adjusted(inset, inset, -inset, -inset), ToQRgb(color));
@@ -109,7 +125,7 @@ void TVelSafePalette::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
     if (!FPicture.valid(X, Y))
         return;
     const TColor color = FromQRgb(FPicture.pixel(X, Y));
-    if (color == GridColor)
+    if (color == FPictureGrid)
         return;
     // Stored without a repaint: the frame stays where it was until the next one.
     StoreColor(color);
@@ -123,6 +139,14 @@ void TVelSafePalette::paintEvent(QPaintEvent *)
     if (FPictureColor != FColor)
         Paint();
     QPainter(this).drawImage(0, 0, FPicture);
+}
+
+void TVelSafePalette::changeEvent(QEvent *event)
+{
+    // The grid and the frame follow the palette; Qt repaints the control after this.
+    if (event->type() == QEvent::PaletteChange)
+        Paint();
+    QWidget::changeEvent(event);
 }
 
 void TVelSafePalette::mousePressEvent(QMouseEvent *event)

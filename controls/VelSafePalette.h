@@ -7,8 +7,10 @@
 #include <QWidget>
 
 // The 216 web-safe colors as a grid of 10 x 10 cells, 18 columns by 12 rows, red changing
-// slowest and blue fastest. The cell of Color wears a white frame; a press on a cell takes the
-// color it shows.
+// slowest and blue fastest. The cell of Color wears a frame; a press on a cell takes the color it
+// shows. The grid lines and the frame follow the palette: lines of its text color, kept off the
+// 216 colors (RGB(0, 0, 1) for black), and a frame of the web-safe color nearest its base color
+// (white in Qt's own palette), so a press on the frame takes a web-safe color too.
 class TVelSafePalette : public QWidget
 {
     Q_OBJECT
@@ -45,6 +47,7 @@ protected:
     void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
@@ -55,4 +58,6 @@ private:
     QImage FPicture;
     // The color whose cell FPicture frames: a press stores a color without drawing it.
     TColor FPictureColor = 0;
+    // The color of the grid lines in FPicture, which a press takes nothing from.
+    TColor FPictureGrid = 0;
 };

@@ -9,6 +9,7 @@
 #include "SpinButton.h"
 #include "SpinEdit.h"
 
+#include <QAction>
 #include <QWidget>
 
 TAccessibleParts::~TAccessibleParts()
@@ -96,8 +97,9 @@ void AnnounceValue(QWidget *control, int index, const QVariant &value)
 }
 
 namespace {
-// A control that does something when clicked: its Press action is that click. Without a click
-// handler it is the plain role it would have otherwise.
+// A control that does something when clicked: its Press action is that click, and the commands
+// the control carries (its enabled actions, as its menu offers them) are actions beside it, by
+// their texts. Without a click handler it is the plain role it would have otherwise.
 template<typename Control> class TAccessibleClickable : public QAccessibleWidget
 {
 public:
@@ -113,19 +115,40 @@ public:
 
     QStringList actionNames() const override
     {
-        return Clickable() ? QStringList {pressAction()} : QAccessibleWidget::actionNames();
+        if (!Clickable())
+            return QAccessibleWidget::actionNames();
+        QStringList names {pressAction()};
+        for (const QAction *command : Commands())
+            names << command->iconText();
+        return names;
     }
 
     void doAction(const QString &name) override
     {
-        if (Clickable() && name == pressAction())
-            static_cast<Control *>(widget())->Click();
-        else
+        if (!Clickable()) {
             QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (name == pressAction()) {
+            static_cast<Control *>(widget())->Click();
+            return;
+        }
+        for (QAction *command : Commands()) {
+            if (command->iconText() == name) {
+                command->trigger();
+                return;
+            }
+        }
     }
 
 protected:
     bool Clickable() const { return bool(static_cast<Control *>(widget())->OnClick); }
+    QList<QAction *> Commands() const
+    {
+        QList<QAction *> commands = widget()->actions();
+        commands.removeIf([](const QAction *command) { return !command->isEnabled(); });
+        return commands;
+    }
     virtual QAccessible::Role PlainRole() const { return QAccessible::Client; }
 
 private:

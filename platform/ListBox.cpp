@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "ErrorReport.h"
+#include "FocusRect.h"
 
 #include <QAbstractListModel>
 #include <QCoreApplication>
@@ -17,32 +18,6 @@
 
 namespace {
 constexpr const char *InsertRefused = "Unable to insert a line";
-
-// The list box's classic focus rectangle: every other pixel of the rectangle's outermost ring
-// inverted, and nothing inside it touched, so that a row's swatch keeps its exact color. Styles
-// draw their own focus frames, some of them filled with a translucent color.
-void DrawFocusRect(QPainter &painter, const QRect &rect)
-{
-    QPolygon dots;
-    const auto dot = [&dots](int x, int y) {
-        if ((x + y) % 2 == 0)
-            dots << QPoint(x, y);
-    };
-    for (int x = rect.left(); x <= rect.right(); ++x) {
-        dot(x, rect.top());
-        dot(x, rect.bottom());
-    }
-    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
-        dot(rect.left(), y);
-        dot(rect.right(), y);
-    }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawPoints(dots);
-    painter.restore();
-}
 } // namespace
 
 // The items as bytes; Qt sees them as UTF-8 text.

@@ -40,15 +40,15 @@ void TSpinButton::paintEvent(QPaintEvent *)
         option.state |= (m_pressed == half && m_pointerOnPressed) ? QStyle::State_Sunken
                                                                   : QStyle::State_Raised;
         style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
-        // A small black triangle, like the arrows of a spin box.
+        // A small triangle in the buttons' text color, like the arrows of a spin box.
         const QRect r = option.rect;
         const int cx = r.center().x() + (r.width() % 2 == 0 ? 1 : 0);
         const int cy = r.center().y();
         const QPolygon arrow = half == Half::Up
             ? QPolygon({QPoint(cx - 3, cy + 2), QPoint(cx + 3, cy + 2), QPoint(cx, cy - 1)})
             : QPolygon({QPoint(cx - 3, cy - 1), QPoint(cx + 3, cy - 1), QPoint(cx, cy + 2)});
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::black);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.setBrush(palette().color(QPalette::ButtonText));
         painter.drawPolygon(arrow);
     }
 }

@@ -3,6 +3,7 @@ control tells (role, name, value, description, states, actions), then drives the
 the same interface and checks the color that results, on the copy buttons.
 
 Usage: check_tree.py <address the banner opens> <file the stand-in opener writes>
+                     <the program's settings file>
 """
 import subprocess
 import sys
@@ -245,6 +246,23 @@ act(banner, "Press")
 opened = wait_until(lambda: open(sys.argv[2]).read() if __import__("os").path.exists(sys.argv[2])
                     else "", 10)
 check(opened == sys.argv[1] + "\n", f"Press on the banner opens {sys.argv[1]}")
+
+
+def settings():
+    return open(sys.argv[3]).read() if __import__("os").path.exists(sys.argv[3]) else ""
+
+
+# --- The banner's animation, stopped and played beside Press --------------------------------
+check(list(actions(banner)) == ["Press", "Stop animation"],
+      f'the banner offers "Stop animation" beside Press (it offers {list(actions(banner))})')
+act(banner, "Stop animation")
+check(wait_until(lambda: list(actions(banner)) == ["Press", "Play animation"], 5),
+      'after "Stop animation" it offers "Play animation"')
+check("Animation=stop" in settings(), "the settings file keeps the stop")
+act(banner, "Play animation")
+check(wait_until(lambda: list(actions(banner)) == ["Press", "Stop animation"], 5),
+      'after "Play animation" it offers "Stop animation" again')
+check("Animation=play" in settings(), "the settings file keeps the play")
 
 # --- The contrast window, opened by its shortcut as a keyboard user does ------------------------
 for channel in ("Red", "Green", "Blue"):

@@ -37,9 +37,11 @@ cat >"$work/bin/xdg-open" <<OPENER
 printf '%s\n' "\$@" >>"$work/opened"
 OPENER
 chmod +x "$work/bin/xdg-open"
-PATH="$work/bin:$PATH" XDG_STATE_HOME="$work/state" QT_QPA_PLATFORM=xcb \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/app/huevane" &
+# The list and the settings it keeps go to folders of the test's own.
+PATH="$work/bin:$PATH" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" "$work/app/huevane" &
 pids+=($!)
 
 # Debian's interpreter, where python3-pyatspi lives, whatever python comes first on PATH.
-/usr/bin/python3 "$here/check_tree.py" "$banner_link" "$work/opened"
+/usr/bin/python3 "$here/check_tree.py" "$banner_link" "$work/opened" \
+    "$work/config/huevane/huevane.conf"

@@ -1,10 +1,33 @@
+#include "BannerChoice.h"
 #include "BannerOffsets.h"
 #include "FormTest.h"
+#include "MenuAnswer.h"
+#include "ScopedEnvironment.h"
 
+#include <QAccessibleActionInterface>
 #include <QDesktopServices>
 
 // The banner in the window: its timer, the step counter in the box's Tag, the rows shown, the
-// link opened by a click.
+// link opened by a click, the Stop and Play of its menu kept in the settings file.
+namespace {
+QString SettingsFile()
+{
+    return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("huevane/huevane.conf");
+}
+
+QImage Shown(QWidget *box)
+{
+    return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage RowsOfStep(int step)
+{
+    return QImage(QStringLiteral(":/HEHE"))
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(0, BannerOffset(step), 150, 150);
+}
+} // namespace
+
 class TestBannerHandlers : public TFormTest
 {
     Q_OBJECT
@@ -13,11 +36,28 @@ public slots:
     void recordUrl(const QUrl &url) { Opened << url; }
 
 private slots:
+    // Every test starts without a choice of the user's.
+    void init()
+    {
+        QFile::remove(SettingsFile());
+        TFormTest::init();
+    }
     void boxShowsTheRowsOfTheStep();
+    void clickOpensTheLinkOnce_data();
     void clickOpensTheLinkOnce();
     void restsWhileTheWindowIsNotExposed();
+    void stopAndPlayFromTheMenu_data();
+    void stopAndPlayFromTheMenu();
+    void stopAndPlayAsAccessibleActions();
+    void stoppedStaysStoppedInTheNextRun();
+    void settingsFileFollowsTheXdgRule_data();
+    void settingsFileFollowsTheXdgRule();
+    void focusedBannerShowsItsFocus();
 
 private:
+    // Opens the banner's menu the way given and chooses its one entry; the entries it offered.
+    QStringList ChooseFromMenu(const QString &way);
+
     QList<QUrl> Opened;
 };
 
@@ -35,13 +75,30 @@ void TestBannerHandlers::boxShowsTheRowsOfTheStep()
     }
 }
 
+void TestBannerHandlers::clickOpensTheLinkOnce_data()
+{
+    QTest::addColumn<int>("key"); // none: a click
+    QTest::newRow("click") << 0;
+    QTest::newRow("Return on the focused banner") << int(Qt::Key_Return);
+    QTest::newRow("Space on the focused banner") << int(Qt::Key_Space);
+}
+
+// A click leaves the keyboard focus where it was: only Tab reaches the banner.
 void TestBannerHandlers::clickOpensTheLinkOnce()
 {
+    QFETCH(int, key);
     const QUrl link(QStringLiteral(HUEVANE_BANNER_LINK));
     QDesktopServices::setUrlHandler(link.scheme(), this, "recordUrl");
-    QTest::mouseClick(Form->p, Qt::LeftButton, {}, QPoint(75, 75));
+    const auto unset = qScopeGuard([&] { QDesktopServices::unsetUrlHandler(link.scheme()); });
+    Opened.clear();
+    if (key) {
+        Form->p->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form->p, Qt::Key(key));
+    } else {
+        QTest::mouseClick(Form->p, Qt::LeftButton, {}, QPoint(75, 75));
+        QCOMPARE(QApplication::focusWidget(), Form->dr);
+    }
     QCOMPARE(Opened, QList<QUrl> {link});
-    QDesktopServices::unsetUrlHandler(link.scheme());
 }
 
 // Nobody sees the banner of a window that is not exposed: its timer rests and the banner goes on
@@ -65,6 +122,142 @@ void TestBannerHandlers::restsWhileTheWindowIsNotExposed()
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form));
     QVERIFY(!Form->t->isActive());
+}
+
+QStringList TestBannerHandlers::ChooseFromMenu(const QString &way)
+{
+    QStringList entries;
+    TMenuAnswer answer([&](QMenu &menu) {
+        entries = EntriesOf(menu);
+        Choose(menu, entries.value(0));
+    });
+    QWindow *window = Form->windowHandle();
+    if (way == "right click") {
+        const QPoint middle = window->mapFromGlobal(Form->p->mapToGlobal(QPoint(75, 75)));
+        QTest::mouseClick(window, Qt::RightButton, {}, middle);
+        return entries;
+    }
+    Form->p->setFocus(Qt::TabFocusReason);
+    if (way == "menu key") {
+        // What the platform makes of the menu key: a context menu event for the focused control.
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, {}, {});
+        QCoreApplication::sendEvent(window, &key);
+    } else {
+        QTest::keyClick(Form->p, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    return entries;
+}
+
+void TestBannerHandlers::stopAndPlayFromTheMenu_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("right click") << "right click";
+    QTest::newRow("menu key") << "menu key";
+    QTest::newRow("Shift+F10") << "Shift+F10";
+}
+
+// Stop: the banner rests on its first step, its timer stopped and nothing repainted; Play: it
+// moves on from there. Each choice is written to the settings file at once.
+void TestBannerHandlers::stopAndPlayFromTheMenu()
+{
+    QFETCH(QString, way);
+    QTRY_VERIFY(Form->p->Tag > 1);
+    QCOMPARE(ChooseFromMenu(way), QStringList {"Stop animation"});
+    QVERIFY(!Form->t->isActive());
+    QCOMPARE(Form->p->Tag, 1);
+    QCOMPARE(LoadBannerChoice(), TBannerChoice::Stop);
+    QVERIFY(QFile(SettingsFile()).exists());
+    Form->p->clearFocus();
+    QTRY_COMPARE(Shown(Form->p), RowsOfStep(1));
+
+    QCOMPARE(ChooseFromMenu(way), QStringList {"Play animation"});
+    QVERIFY(Form->t->isActive());
+    QCOMPARE(LoadBannerChoice(), TBannerChoice::Play);
+    QTRY_VERIFY(Form->p->Tag > 5);
+    QVERIFY(Fixture->Errors.isEmpty());
+}
+
+// Beside Press, the banner offers the menu's entry as an action of its own.
+void TestBannerHandlers::stopAndPlayAsAccessibleActions()
+{
+    QAccessibleInterface *banner = QAccessible::queryAccessibleInterface(Form->p);
+    QVERIFY(banner && banner->actionInterface());
+    QAccessibleActionInterface *actions = banner->actionInterface();
+    QCOMPARE(actions->actionNames(), (QStringList {"Press", "Stop animation"}));
+    actions->doAction("Stop animation");
+    QVERIFY(!Form->t->isActive());
+    QCOMPARE(Form->p->Tag, 1);
+    QCOMPARE(actions->actionNames(), (QStringList {"Press", "Play animation"}));
+    actions->doAction("Play animation");
+    QVERIFY(Form->t->isActive());
+    QCOMPARE(actions->actionNames(), (QStringList {"Press", "Stop animation"}));
+}
+
+// A new window, as in the next run, starts on the first step with its timer stopped.
+void TestBannerHandlers::stoppedStaysStoppedInTheNextRun()
+{
+    Form->actBannerMotion->trigger();
+    cleanup();
+    TfrmColors next;
+    QVERIFY(!next.t->isActive());
+    QCOMPARE(next.p->Tag, 1);
+    QCOMPARE(next.actBannerMotion->text(), QStringLiteral("Play animation"));
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QTest::qWait(50);
+    QVERIFY(!next.t->isActive());
+    QCOMPARE(next.p->Tag, 1);
+}
+
+void TestBannerHandlers::settingsFileFollowsTheXdgRule_data()
+{
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("XDG_CONFIG_HOME set")
+        << QByteArray("%1/config") << "config/huevane/huevane.conf";
+    QTest::newRow("unset") << QByteArray() << "home/.config/huevane/huevane.conf";
+    QTest::newRow("relative, ignored")
+        << QByteArray("config") << "home/.config/huevane/huevane.conf";
+}
+
+// The choice is written as a line of text under [Banner], in $XDG_CONFIG_HOME/huevane, or under
+// ~/.config where that is unset, empty or relative, and read back from there.
+void TestBannerHandlers::settingsFileFollowsTheXdgRule()
+{
+    QFETCH(QByteArray, configHome);
+    QFETCH(QString, file);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto back = qScopeGuard([working = QDir::currentPath()] { QDir::setCurrent(working); });
+    QVERIFY(QDir::setCurrent(folder.path())); // where a relative folder would lead
+    const TScopedEnvironment home("HOME", QFile::encodeName(folder.filePath("home")));
+    const TScopedEnvironment config(
+        "XDG_CONFIG_HOME",
+        configHome.isNull() ? configHome
+                            : configHome.replace("%1", QFile::encodeName(folder.path())));
+    SaveBannerChoice(TBannerChoice::Stop);
+    QFile written(folder.filePath(file));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("[Banner]\nAnimation=stop\n"));
+    QCOMPARE(LoadBannerChoice(), TBannerChoice::Stop);
+    if (!file.startsWith("config/"))
+        QVERIFY(!QFile::exists(folder.filePath("config/huevane/huevane.conf")));
+}
+
+// Every other pixel of the outermost ring inverted while the banner has the focus; the picture
+// whole again once it goes.
+void TestBannerHandlers::focusedBannerShowsItsFocus()
+{
+    Form->actBannerMotion->trigger();
+    const QImage rows = RowsOfStep(1);
+    Form->p->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(Shown(Form->p).pixel(0, 0), rows.pixel(0, 0) ^ 0x00FFFFFF);
+    const QImage focused = Shown(Form->p);
+    QCOMPARE(focused.pixel(1, 0), rows.pixel(1, 0));
+    QCOMPARE(focused.pixel(149, 149), rows.pixel(149, 149) ^ 0x00FFFFFF);
+    QCOMPARE(focused.copy(1, 1, 148, 148), rows.copy(1, 1, 148, 148));
+    Form->dr->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(Shown(Form->p), rows);
 }
 
 QTEST_MAIN(TestBannerHandlers)

@@ -1,7 +1,9 @@
+#include "ColorScheme.h"
 #include "Contrast.h"
 #include "ContrastWindow.h"
 #include "FormTest.h"
 #include "MenuAnswer.h"
+#include "TextRoles.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -56,6 +58,7 @@ private slots:
     void listRowAsBackground();
     void keyboard();
     void typedCodes();
+    void ownTextMeetsAA_data();
     void ownTextMeetsAA();
 
 private:
@@ -287,30 +290,34 @@ void TestContrastWindow::typedCodes()
     QVERIFY(Fixture->Errors.isEmpty());
 }
 
-// Every caption, readout and button of the window reads at least 4.5:1 on what it sits on.
+void TestContrastWindow::ownTextMeetsAA_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark, as where the desktop prefers dark") << true;
+}
+
+// Every caption, readout and button of the window reads at least 4.5:1 on what it sits on, in
+// both schemes.
 void TestContrastWindow::ownTextMeetsAA()
 {
+    QFETCH(bool, dark);
+    UseDarkPalette(dark);
+    const auto light = qScopeGuard([] { UseDarkPalette(false); });
     TContrastWindow *contrast = OpenFromSwatch();
     QVERIFY(contrast);
+    QTRY_COMPARE(contrast->palette() == DarkPalette(), dark);
     const auto channels = [](const QColor &color) {
         return TColorChannels {color.red(), color.green(), color.blue()};
     };
     int checked = 0;
     for (QWidget *widget : contrast->findChildren<QWidget *>()) {
-        QPalette::ColorRole text = QPalette::WindowText;
-        QPalette::ColorRole ground = QPalette::Window;
-        if (qobject_cast<QPushButton *>(widget)) {
-            text = QPalette::ButtonText;
-            ground = QPalette::Button;
-        } else if (qobject_cast<QLineEdit *>(widget)) {
-            text = QPalette::Text;
-            ground = QPalette::Base;
-        } else if (!qobject_cast<QLabel *>(widget) && !qobject_cast<QRadioButton *>(widget)) {
+        const auto roles = TextRoles(widget);
+        if (!roles)
             continue;
-        }
         const QPalette &palette = widget->palette();
-        const double ratio
-            = ContrastRatio(channels(palette.color(text)), channels(palette.color(ground)));
+        const double ratio = ContrastRatio(channels(palette.color(roles->first)),
+                                           channels(palette.color(roles->second)));
         QVERIFY2(ratio >= 4.5, qPrintable(widget->metaObject()->className() + QStringLiteral(" ")
                                           + widget->accessibleName()));
         ++checked;

@@ -2,7 +2,9 @@
 #include "CaptureOverlay.h"
 #include "CaptureSession.h"
 #include "FormFixture.h"
+#include "InputClient.h"
 #include "KWinScreenShot.h"
+#include "KWinStills.h"
 #include "LoopWatch.h"
 #include "MonitorFill.h"
 #include "MonitorPart.h"
@@ -272,25 +274,6 @@ bool InWaylandSession()
     return qEnvironmentVariableIsSet("HUEVANE_VIRTUAL_INPUT");
 }
 
-// The stills KWin's screenshot interface gives of these monitors, or none where it fails.
-QList<QImage> KWinStills(const QList<QScreen *> &screens)
-{
-    QStringList names;
-    for (const QScreen *screen : screens)
-        names.append(screen->name());
-    TKWinScreenShot shot;
-    QList<QImage> stills;
-    bool answered = false;
-    shot.CaptureScreens(
-        names,
-        [&](const QList<QImage> &given) {
-            stills = given;
-            answered = true;
-        },
-        [&](const QString &) { answered = true; });
-    return QTest::qWaitFor([&] { return answered; }, 20000) ? stills : QList<QImage>();
-}
-
 // A key by its name for xdotool and its Linux code for the virtual keyboard.
 struct TKey
 {
@@ -308,17 +291,8 @@ class TInput
 public:
     TInput()
     {
-        if (!InWaylandSession())
-            return;
-        FClient.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FClient.start(qEnvironmentVariable("HUEVANE_VIRTUAL_INPUT"), {});
-        Ready = FClient.waitForReadyRead(10000) && FClient.readLine() == "ready\n";
-    }
-
-    ~TInput()
-    {
-        FClient.closeWriteChannel();
-        FClient.waitForFinished(5000);
+        if (InWaylandSession())
+            Ready = FClient.emplace().Ready;
     }
 
     bool Ready = true;
@@ -369,13 +343,9 @@ public:
     }
 
 private:
-    bool Send(const QString &line)
-    {
-        FClient.write((line + '\n').toUtf8());
-        return FClient.waitForReadyRead(10000) && FClient.readLine() == "ok\n";
-    }
+    bool Send(const QString &line) { return FClient->Send(line); }
 
-    QProcess FClient;
+    std::optional<TInputClient> FClient;
 };
 
 } // namespace

@@ -26,14 +26,14 @@ void TestWindow::tabOrder()
     QCOMPARE(QApplication::focusWidget(), Form->dr); // the first control that takes the focus
 
     QStringList order;
-    for (int i = 0; i < 19; ++i) {
+    for (int i = 0; i < 20; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     const QStringList expected
         = {"dr",        "dg",     "db",     "c1",      "c2",     "c3",       "efull",
            "cSafe",     "btnCc",  "btnceq", "btnWebc", "btnweq", "btnStart", "czoom",
-           "colorlist", "btnAdd", "btnDel", "btnLoad", "btnSave"};
+           "colorlist", "btnAdd", "btnDel", "btnLoad", "btnSave", "p"};
     QCOMPARE(order, expected);
     QCOMPARE(QApplication::focusWidget(), Form->dr); // and round again
 }

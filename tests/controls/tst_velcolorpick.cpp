@@ -14,6 +14,15 @@ constexpr QRgb Black = 0xFF000000;
 constexpr int H = 15; // default bar height
 constexpr int S = 5; // default gap height
 
+// A palette of other base and text colors than Qt's white and black, as a dark scheme has.
+QPalette DarkLook()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    palette.setColor(QPalette::Text, QColor(0xEC, 0xEC, 0xEC));
+    return palette;
+}
+
 int BandTop(int band)
 {
     return (band - 1) * (H + S);
@@ -93,6 +102,7 @@ private slots:
     void markers_data();
     void markers();
     void biggerControlDrawsWhiteBeyondTheBars();
+    void paletteChangeRedrawsGapsAndMarkers();
     void heightSetters();
     void extremeGeometryIsSafe_data();
     void extremeGeometryIsSafe();
@@ -225,18 +235,25 @@ void TestVelColorPick::barColumns_data()
 {
     QTest::addColumn<bool>("safe");
     QTest::addColumn<int>("color");
-    QTest::newRow("plain") << false << RGB(10, 100, 200);
-    QTest::newRow("safe") << true << RGB(10, 100, 200);
-    QTest::newRow("safe, other levels") << true << RGB(30, 130, 230);
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("plain") << false << RGB(10, 100, 200) << false;
+    QTest::newRow("safe") << true << RGB(10, 100, 200) << false;
+    QTest::newRow("safe, other levels") << true << RGB(30, 130, 230) << false;
+    QTest::newRow("plain, dark palette") << false << RGB(10, 100, 200) << true;
 }
 
-// Every pixel of the bitmap: bar rows show their column's color, gap rows are white, except
-// in the box of each marker (checked on its own below).
+// Every pixel of the bitmap: bar rows show their column's color, whatever the palette, gap rows
+// the palette's base color (white in Qt's own), except in the box of each marker (checked on its
+// own below).
 void TestVelColorPick::barColumns()
 {
     QFETCH(bool, safe);
     QFETCH(int, color);
+    QFETCH(bool, dark);
     TVelColorPick picker;
+    if (dark)
+        picker.setPalette(DarkLook());
+    const QRgb ground = dark ? DarkLook().color(QPalette::Base).rgb() : White;
     picker.setSafeColors(safe);
     picker.setColor(color);
     const int raw[] = {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
@@ -252,7 +269,7 @@ void TestVelColorPick::barColumns()
             channels[band - 1] = x;
             for (int &channel : channels)
                 channel = safe ? SafeChannel(channel) : channel;
-            const QRgb expected = inBar ? qRgb(channels[0], channels[1], channels[2]) : White;
+            const QRgb expected = inBar ? qRgb(channels[0], channels[1], channels[2]) : ground;
             if (bitmap.pixel(x, y) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
                                      .arg(x)
@@ -279,16 +296,20 @@ void TestVelColorPick::safeBarsHaveSixSteps()
 void TestVelColorPick::markers_data()
 {
     QTest::addColumn<int>("value");
-    QTest::newRow("middle") << 128;
-    QTest::newRow("clipped at 0") << 0;
-    QTest::newRow("clipped at 255") << 255;
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("middle") << 128 << false;
+    QTest::newRow("clipped at 0") << 0 << false;
+    QTest::newRow("clipped at 255") << 255 << false;
+    QTest::newRow("middle, dark palette") << 128 << true;
 }
 
 // The triangle under each bar, columns value-2..value+2, from the last bar row (the apex) down
-// to the last gap row (the base); parts beyond the bitmap are cut off.
+// to the last gap row (the base), in the palette's text color (black in Qt's own); parts beyond
+// the bitmap are cut off.
 void TestVelColorPick::markers()
 {
     QFETCH(int, value);
+    QFETCH(bool, dark);
     const char *const triangle[] = {
         "..X..", //
         "..X..", //
@@ -298,6 +319,9 @@ void TestVelColorPick::markers()
         "XXXXX", //
     };
     TVelColorPick picker;
+    if (dark)
+        picker.setPalette(DarkLook());
+    const QRgb mark = dark ? DarkLook().color(QPalette::Text).rgb() : Black;
     picker.setColor(RGB(1, 1, 1)); // a change first, so that 0 repaints too
     picker.setColor(RGB(value, value, value));
     for (int band = 1; band <= 3; ++band) {
@@ -307,8 +331,8 @@ void TestVelColorPick::markers()
                 const int x = value - 2 + column;
                 if (x < 0 || x > 255)
                     continue;
-                const bool black = picker.BarBitmap().pixel(x, apex + row) == Black;
-                QVERIFY2(black == (triangle[row][column] == 'X'),
+                const bool marked = picker.BarBitmap().pixel(x, apex + row) == mark;
+                QVERIFY2(marked == (triangle[row][column] == 'X'),
                          qPrintable(QStringLiteral("band %1, %2,%3").arg(band).arg(x).arg(row)));
             }
         }
@@ -331,6 +355,21 @@ void TestVelColorPick::biggerControlDrawsWhiteBeyondTheBars()
         for (int x = 0; x < 256; ++x)
             QCOMPARE(bitmap.pixel(x, y), White);
     }
+}
+
+// A new palette redraws the gaps and the markers in its colors, with the channels as they are.
+void TestVelColorPick::paletteChangeRedrawsGapsAndMarkers()
+{
+    TShownPicker shown;
+    shown.Picker->setColor(RGB(128, 0, 0));
+    shown.Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.Window));
+    shown.Picker->setPalette(DarkLook());
+    const QImage &bitmap = shown.Picker->BarBitmap();
+    QTRY_COMPARE(bitmap.pixel(0, H), DarkLook().color(QPalette::Base).rgb());
+    QCOMPARE(bitmap.pixel(128, H + S - 1), DarkLook().color(QPalette::Text).rgb());
+    QCOMPARE(bitmap.pixel(10, 0), qRgb(10, 0, 0));
+    QCOMPARE(Channels(*shown.Picker), "128,0,0");
 }
 
 void TestVelColorPick::heightSetters()

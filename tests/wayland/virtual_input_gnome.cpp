@@ -6,6 +6,7 @@
 //   move X Y WIDTH HEIGHT   to (X, Y) of a WIDTH x HEIGHT grid over the monitor
 //   press BUTTON / release BUTTON   a button by its Linux code (272 left, 273 right)
 //   key KEY                 presses and releases a key by its Linux code (1 Escape, 28 Return, ...)
+//   down KEY / up KEY       presses a key, or releases it: a modifier held around another key
 // Each line is answered with "ok" once the shell has taken it.
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -141,6 +142,10 @@ int main(int argc, char *argv[])
         else if (std::sscanf(line, "key %u", &key) == 1)
             done = Succeeded(input->call("NotifyKeyboardKeycode", key, true))
                 && Succeeded(input->call("NotifyKeyboardKeycode", key, false));
+        else if (std::sscanf(line, "down %u", &key) == 1)
+            done = Succeeded(input->call("NotifyKeyboardKeycode", key, true));
+        else if (std::sscanf(line, "up %u", &key) == 1)
+            done = Succeeded(input->call("NotifyKeyboardKeycode", key, false));
         else
             return Fail(QString("cannot read '%1'").arg(line));
         if (!done)
