@@ -22,6 +22,7 @@
 #include <QDBusUnixFileDescriptor>
 #include <QFileSystemWatcher>
 #include <QImageWriter>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -1020,6 +1021,36 @@ QStringList UsersFiles()
     return files;
 }
 
+// The ways of capture the program asked, as its capture log tells them, since the last Clear.
+class TWaysAsked
+{
+public:
+    static TWaysAsked &Instance()
+    {
+        static TWaysAsked instance;
+        return instance;
+    }
+    void Clear() { FAsked.clear(); }
+    const QStringList &Asked() const { return FAsked; }
+
+private:
+    TWaysAsked()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("huevane.capture.info=true"));
+        FPrevious = qInstallMessageHandler(&Record);
+    }
+    static void Record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && QByteArray(context.category) == "huevane.capture"
+            && message.startsWith(QStringLiteral("asking ")))
+            Instance().FAsked.append(message.mid(7));
+        Instance().FPrevious(type, context, message);
+    }
+
+    QStringList FAsked;
+    QtMessageHandler FPrevious = nullptr;
+};
+
 // Whether this process maps the shared memory of the screen copy, which is no file on any disk.
 bool MapsScreenCopyMemory()
 {
@@ -1057,15 +1088,19 @@ void TestStillCaptureInSway::PrepareScreen()
 {
     TestStillCaptureInSession::PrepareScreen();
     FilesBefore = UsersFiles();
+    TWaysAsked::Instance().Clear();
 }
 
 // The compositor copied the screen itself, into memory that is no file, where the stills that
-// need no turning stay: the portal, which would write the whole desktop to /tmp/out.png, was
-// never started, and no file came in the home folder.
+// need no turning stay: the portal's screenshot, which would write the whole desktop to
+// /tmp/out.png, was never asked (the portal itself runs: the window reads the desktop's settings
+// from it), and no file came in the home folder.
 void TestStillCaptureInSway::CheckScreenshotRemoved()
 {
-    QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
-        "org.freedesktop.portal.Desktop"));
+    const QStringList asked = TWaysAsked::Instance().Asked();
+    QVERIFY2(!asked.isEmpty() && asked.last() == "the compositor's screen copy"
+                 && !asked.contains("the portal's Screenshot"),
+             qPrintable(asked.join(", ")));
     QVERIFY(MapsScreenCopyMemory());
     QCOMPARE(UsersFiles(), FilesBefore);
 }
