@@ -1,7 +1,6 @@
 #include "ColorsForm.h"
 
 #include "BannerPicture.h"
-#include "CaptureOverlay.h"
 #include "ColorListKeeper.h"
 
 #include <QAction>
@@ -57,8 +56,6 @@ TfrmColors::TfrmColors(QWidget *parent)
 
 TfrmColors::~TfrmColors()
 {
-    // The capture's own windows call back into this one.
-    qDeleteAll(FOverlays);
     FormDestroy(this);
     if (frmColors == this)
         frmColors = nullptr;
