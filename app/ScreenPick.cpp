@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr int PickZoom = 8;
 // As large as the main window's magnified picture.
 constexpr QSize MagnifierSize(133, 126);
+// As long as the window's Capture waits for a desktop that neither answers nor fails.
+constexpr std::chrono::seconds Timeout(60);
 } // namespace
 
 TScreenPick::TScreenPick(TFormText format, QObject *parent) : QObject(parent), FFormat(format)
@@ -25,8 +28,8 @@ void TScreenPick::Start()
 {
     // Windows come and go, and with none shown the program still waits for the desktop.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    FCapture = new TCaptureSession(DesktopCaptureSources(), Timeout, this);
-    connect(FCapture, &TCaptureSession::Stills, this, [this](const QList<QImage> &stills) {
+    auto *capture = new TCaptureSession(DesktopCaptureSources(), Timeout, this);
+    connect(capture, &TCaptureSession::Stills, this, [this](const QList<QImage> &stills) {
         const bool shown = RunGuarded([&] {
             FWindows.OnPick = [this](QRgb color) { Print(QColor(color)); };
             FWindows.OnCancel = [this] { Finish(ExitCancelled); };
@@ -38,13 +41,13 @@ void TScreenPick::Start()
         if (!shown)
             Finish(ExitNoCapture);
     });
-    connect(FCapture, &TCaptureSession::Color, this,
+    connect(capture, &TCaptureSession::Color, this,
             [this](const QColor &color) { RunGuarded([&] { Print(color); }); });
-    connect(FCapture, &TCaptureSession::Failed, this, [this](const QString &reason) {
+    connect(capture, &TCaptureSession::Failed, this, [this](const QString &reason) {
         std::fprintf(stderr, "Cannot capture the screen: %s.\n", qUtf8Printable(reason));
         Finish(ExitNoCapture);
     });
-    FCapture->Start();
+    capture->Start();
 }
 
 void TScreenPick::Print(const QColor &color)

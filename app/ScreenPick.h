@@ -5,10 +5,6 @@
 
 #include <QObject>
 
-#include <chrono>
-
-class TCaptureSession;
-
 // One color from the screen without the main window, for a shortcut or a script: the capture
 // windows on every monitor, or the desktop's own picker, as the window's Capture takes them. The
 // color goes to standard output in one form, on a line of its own, and nowhere else.
@@ -16,9 +12,6 @@ class TScreenPick : public QObject
 {
 public:
     explicit TScreenPick(TFormText format, QObject *parent = nullptr);
-
-    // A desktop that neither answers nor fails within this counts as failed; tests shorten it.
-    std::chrono::milliseconds Timeout = std::chrono::seconds(60);
 
     // The event loop then ends with the exit status: 0 once the color is printed, ExitCancelled
     // on Escape, ExitNoCapture when no way could read the screen (the reason on standard error).
@@ -29,7 +22,6 @@ private:
     void Finish(int status);
 
     TFormText FFormat;
-    TCaptureSession *FCapture = nullptr;
     TCaptureWindows FWindows;
     bool FFinished = false;
 };

@@ -10,8 +10,10 @@
 void TfrmColors::StartStillCapture()
 {
     FCapture = new TCaptureSession(DesktopCaptureSources(), CaptureTimeout, this);
-    connect(FCapture, &TCaptureSession::Stills, this,
-            [this](const QList<QImage> &stills) { RunGuarded([&] { ShowStills(stills); }); });
+    connect(FCapture, &TCaptureSession::Stills, this, [this](const QList<QImage> &stills) {
+        if (!RunGuarded([&] { ShowStills(stills); }))
+            EndStill(); // nothing to pick from: stopped, as after a freeze
+    });
     connect(FCapture, &TCaptureSession::Color, this, [this](const QColor &color) {
         RunGuarded([&] {
             EndStill();

@@ -11,17 +11,17 @@
 #include "StartupRun.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QScreen>
 #include <QtTest/QTest>
 
 #include <cstring>
+#include <poll.h>
 
 namespace {
 const char ShownNote[] = "the capture windows are shown";
 
 // Milliseconds from the launch of the program with --pick until it notes its windows shown, read
-// from its standard error; -1 where it did not. It is ended then.
+// from its standard error; -1 where it did not within a minute. It is ended then.
 double LaunchToShown(const std::string &program)
 {
     int errors[2];
@@ -33,7 +33,13 @@ double LaunchToShown(const std::string &program)
     std::string text;
     double shown = -1;
     char buffer[4096];
-    for (ssize_t got; shown < 0 && (got = read(errors[0], buffer, sizeof buffer)) > 0;) {
+    pollfd readable {errors[0], POLLIN, 0};
+    const long long deadline = launch + 60'000'000'000LL;
+    while (shown < 0 && MonotonicNanoseconds() < deadline
+           && poll(&readable, 1, int((deadline - MonotonicNanoseconds()) / 1'000'000)) > 0) {
+        const ssize_t got = read(errors[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
         text.append(buffer, static_cast<std::size_t>(got));
         if (text.find(ShownNote) != std::string::npos)
             shown = double(MonotonicNanoseconds() - launch) / 1e6;
@@ -88,13 +94,14 @@ int main(int argc, char **argv)
     // Started by itself for the window's start-up, where no other program of the build may be.
     if (argc == 3 && std::strcmp(argv[1], "--startup") == 0)
         return ReportStartup(argc - 1, argv, argv[2]);
+    // The note of the windows shown, from the program and from this process alike.
+    qputenv("QT_LOGGING_RULES", "huevane.capture.info=true");
     QApplication app(argc, argv);
     const std::string program = qEnvironmentVariable("HUEVANE_PROGRAM").toStdString();
     if (program.empty()) {
         std::printf("bench_pick: HUEVANE_PROGRAM names no program\n");
         return 1;
     }
-    QLoggingCategory::setFilterRules(QStringLiteral("huevane.capture.info=true"));
     OtherNotes = qInstallMessageHandler(WatchNotes);
     const std::vector<std::string> startup {QCoreApplication::applicationFilePath().toStdString(),
                                             "--startup"};

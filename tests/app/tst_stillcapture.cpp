@@ -586,6 +586,7 @@ private slots:
     void kwinFirst();
     void kwinFailureFallsBackToPortal_data();
     void kwinFailureFallsBackToPortal();
+    void pickFromCommandLineByDesktopPicker();
     void unusualAnswers_data();
     void unusualAnswers();
 
@@ -827,6 +828,18 @@ void TestStillCaptureStandIn::kwinFailureFallsBackToPortal()
     QVERIFY(fixture.Errors.isEmpty());
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
     QVERIFY(form.StillCaptureWindows().empty());
+}
+
+// Where the desktop gives no screenshot, --pick prints the color its own picker took.
+void TestStillCaptureStandIn::pickFromCommandLineByDesktopPicker()
+{
+    Portal.ScreenshotAnswer = TAnswer::Refuse;
+    TProgramRun program({"--pick", "--format", "rgb"});
+    QVERIFY(program.Ended());
+    QCOMPARE(program.Status, 0);
+    QCOMPARE(program.Output, "rgb(51 102 204)\n");
+    QCOMPARE(program.WayTaken(), "the portal's PickColor");
+    QCOMPARE(Portal.PickColorCalls, 1);
 }
 
 // In a headless session: the screenshot shows windows filling every monitor with the pattern.
