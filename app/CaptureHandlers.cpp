@@ -1,8 +1,9 @@
 #include "ColorsForm.h"
 
 #include "CaptureArea.h"
-#include "CaptureOverlay.h"
 #include "CaptureSession.h"
+
+#include <utility>
 
 namespace {
 const QString CaptureCaption = QStringLiteral("&Capture");
@@ -34,17 +35,25 @@ void TfrmColors::btnStartClick2(QObject *)
     }
 }
 
+void TfrmColors::ShowCapturing()
+{
+    FShowAfterStill = ScreenReadAsStills();
+    if (!FShowAfterStill)
+        show();
+    btnStart->click();
+}
+
 // Back to stopped, as after a freeze.
 void TfrmColors::EndStill()
 {
+    if (std::exchange(FShowAfterStill, false))
+        show();
     if (FCapture) { // this may run inside one of its own signals
         FCapture->disconnect(this);
         FCapture->deleteLater();
         FCapture = nullptr;
     }
-    for (TCaptureOverlay *overlay : FOverlays)
-        overlay->deleteLater(); // this may run inside one of their own events
-    FOverlays.clear();
+    FStillWindows.Close();
     btnStart->setText(CaptureCaption);
     imcap->Tag = HoverOn;
 }

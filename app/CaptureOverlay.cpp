@@ -91,6 +91,10 @@ void TCaptureOverlay::paintEvent(QPaintEvent *event)
 // arrives, since a desktop may refuse, and asking on every move cost a request each time.
 bool TCaptureOverlay::event(QEvent *event)
 {
+    // Closed by the desktop (as by Alt+F4), the capture ends as by Escape rather than leave the
+    // other monitors' windows, or a program waiting on them, behind.
+    if (event->type() == QEvent::Close && OnCancel)
+        RunGuarded(OnCancel);
     if (event->type() == QEvent::Enter) {
         FPointerCame = true;
         if (!isActive())

@@ -22,7 +22,7 @@ public:
     std::function<void(const QImage &picture)> OnMagnify;
     // A click, Return or Space took the pick point's color.
     std::function<void(QRgb color)> OnPick;
-    // Escape: nothing taken.
+    // Escape, or the desktop closed the window: nothing taken.
     std::function<void()> OnCancel;
     // The window is on screen for the first time.
     std::function<void()> OnShown;

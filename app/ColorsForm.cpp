@@ -1,7 +1,6 @@
 #include "ColorsForm.h"
 
 #include "BannerPicture.h"
-#include "CaptureOverlay.h"
 #include "ColorListKeeper.h"
 #include "DesktopSettings.h"
 
@@ -63,8 +62,6 @@ TfrmColors::TfrmColors(QWidget *parent)
 
 TfrmColors::~TfrmColors()
 {
-    // The capture's own windows call back into this one.
-    qDeleteAll(FOverlays);
     FormDestroy(this);
     if (frmColors == this)
         frmColors = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BannerChoice.h"
+#include "CaptureWindows.h"
 #include "Color.h"
 #include "Screen.h"
 #include "ui_ColorsForm.h"
@@ -98,8 +99,15 @@ public:
     void imcapMouseDown2(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);
     void imcapMouseMove2(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    // Shows the window with the capture running, as after a click on Capture. Where the screen
+    // is read over stills, the window comes once the capture is over, so that it hides nothing
+    // of what the stills show.
+    void ShowCapturing();
     // The windows of the capture over a still image, one per monitor, while they are shown.
-    const std::vector<TCaptureOverlay *> &StillCaptureWindows() const { return FOverlays; }
+    const std::vector<TCaptureOverlay *> &StillCaptureWindows() const
+    {
+        return FStillWindows.Windows();
+    }
 
     // Contrast: the window opens from the swatch's menu, a list row's menu and its shortcut.
     QAction *actContrast;
@@ -171,8 +179,9 @@ private:
     QImage BannerBitmap;
     bool BannerPaused = false;
     TBannerChoice BannerChoice = TBannerChoice::None;
-    std::vector<TCaptureOverlay *> FOverlays;
+    TCaptureWindows FStillWindows;
     TCaptureSession *FCapture = nullptr; // from Capture until the stills or the color came
+    bool FShowAfterStill = false; // the window waits for the capture over stills to end
     // Keeps the color list when it is not saved; made with the start list.
     std::unique_ptr<TColorListKeeper> ListKeeper;
 };

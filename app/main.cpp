@@ -1,21 +1,48 @@
 #include "ColorsForm.h"
+#include "ScreenPick.h"
+#include "StartOptions.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
 
+namespace {
+void NameTheProgram()
+{
+    // The name, not the display name: Qt would append a display name to every window caption.
+    QCoreApplication::setApplicationName(QStringLiteral("Huevane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HUEVANE_VERSION));
+    // Matches the installed .desktop file, so desktops find the launcher and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("huevane"));
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (AsksHelpOrVersion(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        NameTheProgram();
+        return ReadStartOptions(QCoreApplication::arguments()).Exit.value_or(ExitUsage);
+    }
     QApplication app(argc, argv);
-    // The name, not the display name: Qt would append a display name to every window caption.
-    QApplication::setApplicationName(QStringLiteral("Huevane"));
-    QApplication::setApplicationVersion(QStringLiteral(HUEVANE_VERSION));
-    // Matches the installed .desktop file, so desktops find the launcher and its icon.
-    QApplication::setDesktopFileName(QStringLiteral("huevane"));
+    NameTheProgram();
+
+    const TStartOptions options = ReadStartOptions(QApplication::arguments());
+    if (options.Exit)
+        return *options.Exit;
+    if (options.Start == TStartOptions::TStart::Pick) {
+        // No window and no color list: the signals end a pick on the spot, with nothing printed.
+        TScreenPick pick(options.Format);
+        pick.Start();
+        return QApplication::exec();
+    }
 
     QuitOnTerminationSignals();
     TfrmColors window;
     frmColors = &window;
-    window.show();
+    if (options.Start == TStartOptions::TStart::Capture)
+        window.ShowCapturing();
+    else
+        window.show();
     const int status = QApplication::exec();
     frmColors = nullptr;
     return status;

@@ -24,9 +24,9 @@ inline long long MonotonicNanoseconds()
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
-// Starts a program with the environment of this one; its standard output goes to outputFd when
-// that is not -1. Returns its pid, or -1.
-inline pid_t Spawn(const std::vector<std::string> &arguments, int outputFd = -1)
+// Starts a program with the environment of this one; its standard output goes to outputFd and its
+// standard error to errorFd when they are not -1. Returns its pid, or -1.
+inline pid_t Spawn(const std::vector<std::string> &arguments, int outputFd = -1, int errorFd = -1)
 {
     std::vector<char *> argv;
     for (const std::string &argument : arguments)
@@ -36,6 +36,8 @@ inline pid_t Spawn(const std::vector<std::string> &arguments, int outputFd = -1)
     posix_spawn_file_actions_init(&actions);
     if (outputFd != -1)
         posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    if (errorFd != -1)
+        posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
     pid_t pid = -1;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
         pid = -1;

@@ -4,6 +4,7 @@
 #include "KWinSource.h"
 #include "PortalSources.h"
 #include "ScreencopySource.h"
+#include "X11StillSource.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -18,6 +19,7 @@ bool ScreenReadAsStills()
 TCaptureSession::TSources DesktopCaptureSources()
 {
     TCaptureSession::TSources sources;
+    sources.push_back(std::make_unique<TX11StillSource>());
     sources.push_back(std::make_unique<TKWinSource>());
     sources.push_back(std::make_unique<TScreencopySource>());
     sources.push_back(std::make_unique<TPortalScreenshotSource>());

@@ -42,7 +42,7 @@ private:
 // the pointer live, also through Xwayland (where grabs come out black).
 bool ScreenReadAsStills();
 
-// The ways of a desktop that gives no live pixels (Wayland), fastest first: KWin's own
-// screenshots, the wlroots compositors' screen copy, the desktop portal's screenshot, and the
-// portal's color picker.
+// The ways of reading the screen over stills, fastest first: the X server's own pixels (X11 only),
+// KWin's own screenshots, the wlroots compositors' screen copy, the desktop portal's screenshot,
+// and the portal's color picker.
 TCaptureSession::TSources DesktopCaptureSources();

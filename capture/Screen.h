@@ -50,8 +50,10 @@ public:
     // coordinates above, by the scale of the monitor holding its top-left corner.
     QRect FromLogical(const QRect &logical) const;
 
-private:
+    // As Grab, silent: a null image and the reason when the pixels cannot be read.
     QImage GrabOrFail(const QRect &area, QString &reason) const;
+
+private:
 
     bool FFailureReported = false;
 };

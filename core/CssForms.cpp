@@ -32,6 +32,11 @@ std::string Decimal(double value, int decimals)
     return text;
 }
 
+std::string Code(const TColorChannels &color)
+{
+    return ColorCode(color.Red, color.Green, color.Blue);
+}
+
 bool IsGray(const TColorChannels &color)
 {
     return color.Red == color.Green && color.Green == color.Blue;
@@ -40,7 +45,7 @@ bool IsGray(const TColorChannels &color)
 
 std::optional<std::string> ShortColorCode(const TColorChannels &color)
 {
-    const std::string code = ColorCode(color.Red, color.Green, color.Blue);
+    const std::string code = Code(color);
     if (code[1] != code[2] || code[3] != code[4] || code[5] != code[6])
         return std::nullopt;
     return std::string {'#', code[1], code[3], code[5]};
@@ -111,7 +116,7 @@ std::optional<std::string_view> CssColorName(const TColorChannels &color)
 
 std::vector<std::string> CopyAsForms(const TColorChannels &color)
 {
-    const std::string code = ColorCode(color.Red, color.Green, color.Blue);
+    const std::string code = Code(color);
     std::vector<std::string> forms {code, QuotedCode(code)};
     if (const auto shortCode = ShortColorCode(color))
         forms.push_back(*shortCode);
@@ -122,4 +127,27 @@ std::vector<std::string> CopyAsForms(const TColorChannels &color)
     if (const auto name = CssColorName(color))
         forms.emplace_back(*name);
     return forms;
+}
+
+const std::array<TNamedForm, 8> NamedForms {{
+    {"hex", Code},
+    {"quoted", [](const TColorChannels &color) { return QuotedCode(Code(color)); }},
+    {"short",
+     [](const TColorChannels &color) { return ShortColorCode(color).value_or(Code(color)); }},
+    {"rgb", CssRgb},
+    {"rgb-commas", CssRgbWithCommas},
+    {"hsl", CssHsl},
+    {"oklch", CssOklch},
+    {"name",
+     [](const TColorChannels &color) {
+         const auto name = CssColorName(color);
+         return name ? std::string(*name) : Code(color);
+     }},
+}};
+
+TFormText FormNamed(std::string_view name)
+{
+    const auto form = std::find_if(NamedForms.begin(), NamedForms.end(),
+                                   [name](const TNamedForm &each) { return each.Name == name; });
+    return form == NamedForms.end() ? nullptr : form->Text;
 }

@@ -2,6 +2,7 @@
 
 #include "Color.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,3 +31,18 @@ std::optional<std::string_view> CssColorName(const TColorChannels &color);
 // Every form above that the color has, in the order the "Copy as" menu shows them, led by the
 // color code and its quoted code.
 std::vector<std::string> CopyAsForms(const TColorChannels &color);
+
+// A form of the "Copy as" menu by the name a command line gives it. Every color has each of them:
+// a color without a short code or a name has its color code there instead.
+using TFormText = std::string (*)(const TColorChannels &color);
+struct TNamedForm
+{
+    std::string_view Name;
+    TFormText Text;
+};
+
+// hex (the color code), quoted, short, rgb, rgb-commas, hsl, oklch and name, in the menu's order.
+extern const std::array<TNamedForm, 8> NamedForms;
+
+// The form of that name, or nullptr.
+TFormText FormNamed(std::string_view name);

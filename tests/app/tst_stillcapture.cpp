@@ -8,6 +8,7 @@
 #include "LoopWatch.h"
 #include "MonitorFill.h"
 #include "MonitorPart.h"
+#include "ProgramRun.h"
 #include "ScreenshotFile.h"
 
 #include <QCursor>
@@ -363,6 +364,10 @@ protected:
     virtual void CheckScreenshotRemoved() = 0;
     // Whether the pointer can rest on this device pixel.
     virtual bool PointerReaches(int /*monitor*/, const QPoint & /*device*/) const { return true; }
+    // The way the desktop gives the stills by.
+    virtual QString ExpectedWay() const = 0;
+    // Takes away what PrepareScreen showed.
+    virtual void ClearScreen() {}
     bool StillShown(TfrmColors &form) const;
     static bool Show(FormFixture &fixture);
 
@@ -372,6 +377,8 @@ private slots:
     void pickOnEveryMonitor_data();
     void pickOnEveryMonitor();
     void escapeTakesNothing();
+    void captureAtStart();
+    void pickFromCommandLine();
 };
 
 // Under Wayland an activation may take effect late and end the full-screen windows shown after
@@ -480,6 +487,57 @@ void TestStillCapture::escapeTakesNothing()
     QVERIFY(fixture.Errors.isEmpty());
 }
 
+namespace {
+// A device pixel on the last monitor, where the pointer rests also on KWin's scale-2 output.
+const QPoint PickedPixel(334, 212);
+} // namespace
+
+// Started with --capture, the window waits for the capture over stills to be done with, so that
+// it hides nothing the stills show, and comes with the color picked.
+void TestStillCapture::captureAtStart()
+{
+    FormFixture fixture;
+    TfrmColors &form = *fixture.Form;
+    const int last = int(Monitors().size()) - 1;
+    QVERIFY(Input.MoveTo(last, PickedPixel));
+    PrepareScreen();
+    if (QTest::currentTestFailed())
+        return;
+    form.ShowCapturing();
+    QCOMPARE(form.btnStart->text(), "&Freeze");
+    QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
+    QVERIFY(!form.isVisible());
+    QTest::qWait(500);
+    QVERIFY(Input.MoveTo(last, PickedPixel + QPoint(1, 1)) && Input.MoveTo(last, PickedPixel));
+    QVERIFY(Input.Click());
+    QTRY_COMPARE(form.btnCc->text(), QColor(DeviceColor(last, PickedPixel)).name().toUpper());
+    QVERIFY(form.isVisible());
+    QVERIFY(form.StillCaptureWindows().empty());
+    QVERIFY(fixture.Errors.isEmpty());
+}
+
+// The program started with --pick, without its window: the same capture windows, and the code of
+// the pixel clicked on standard output.
+void TestStillCapture::pickFromCommandLine()
+{
+    const int last = int(Monitors().size()) - 1;
+    QVERIFY(Input.MoveTo(last, PickedPixel));
+    PrepareScreen();
+    if (QTest::currentTestFailed())
+        return;
+    TProgramRun program({"--pick"});
+    QVERIFY2(program.CaptureShown(), program.Errors.constData());
+    QCOMPARE(program.WayTaken(), ExpectedWay());
+    ClearScreen(); // the windows show the stills, whatever the desktop stacks above them
+    QTest::qWait(500);
+    QVERIFY(Input.MoveTo(last, PickedPixel + QPoint(1, 1)) && Input.MoveTo(last, PickedPixel));
+    QVERIFY(Input.Click());
+    QVERIFY(program.Ended());
+    QCOMPARE(program.Status, 0);
+    QCOMPARE(QString::fromUtf8(program.Output),
+             QColor(DeviceColor(last, PickedPixel)).name().toUpper() + '\n');
+}
+
 // On X11 posing as Wayland, against the stand-in portal: its screenshot is DesktopImage(), and it
 // answers the way a test tells it, down to not at all.
 class TestStillCaptureStandIn : public TestStillCapture
@@ -488,6 +546,7 @@ class TestStillCaptureStandIn : public TestStillCapture
 
 protected:
     void CheckScreenshotRemoved() override;
+    QString ExpectedWay() const override { return "the portal's Screenshot"; }
 
 private slots:
     void initTestCase();
@@ -498,6 +557,7 @@ private slots:
     void kwinFirst();
     void kwinFailureFallsBackToPortal_data();
     void kwinFailureFallsBackToPortal();
+    void pickFromCommandLineByDesktopPicker();
     void unusualAnswers_data();
     void unusualAnswers();
 
@@ -741,6 +801,18 @@ void TestStillCaptureStandIn::kwinFailureFallsBackToPortal()
     QVERIFY(form.StillCaptureWindows().empty());
 }
 
+// Where the desktop gives no screenshot, --pick prints the color its own picker took.
+void TestStillCaptureStandIn::pickFromCommandLineByDesktopPicker()
+{
+    Portal.ScreenshotAnswer = TAnswer::Refuse;
+    TProgramRun program({"--pick", "--format", "rgb"});
+    QVERIFY(program.Ended());
+    QCOMPARE(program.Status, 0);
+    QCOMPARE(program.Output, "rgb(51 102 204)\n");
+    QCOMPARE(program.WayTaken(), "the portal's PickColor");
+    QCOMPARE(Portal.PickColorCalls, 1);
+}
+
 // In a headless session: the screenshot shows windows filling every monitor with the pattern.
 namespace {
 // A D-Bus structure of these values, as an answer holds one.
@@ -937,6 +1009,7 @@ protected:
     virtual QRgb ShownAt(int monitor, const QPoint &device) = 0;
     // The first click of a new pointer may be lost: one on the empty desktop.
     virtual bool FirstClick() { return Input.MoveTo(0, QPoint(5, 5)) && Input.Click(); }
+    void ClearScreen() override { Fills.clear(); }
 
     const QPoint Probe {40, 30}; // a device pixel where the windows' pattern shows
 
@@ -997,6 +1070,10 @@ protected:
     virtual QString CancelledReason() const { return "the desktop refused the request"; }
     // Whether the compositor copies the screen itself.
     virtual bool OffersScreenCopy() const { return true; }
+    QString ExpectedWay() const override
+    {
+        return OffersScreenCopy() ? "the compositor's screen copy" : "the portal's Screenshot";
+    }
 
 private slots:
     void desktopPickerFallback_data();
@@ -1244,7 +1321,7 @@ void TestStillCaptureInGnome::CheckScreenshotRemoved()
 void TestStillCaptureInGnome::PrepareScreen()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (qobject_cast<TfrmColors *>(window))
+        if (qobject_cast<TfrmColors *>(window) && window->isVisible())
             window->showMinimized();
     TestStillCaptureInSway::PrepareScreen();
     const QList<TMonitor> monitors = Monitors();
@@ -1284,6 +1361,7 @@ class TestStillCaptureInKWin : public TestStillCaptureInSession
 protected:
     QRgb ShownAt(int monitor, const QPoint &device) override;
     void CheckScreenshotRemoved() override;
+    QString ExpectedWay() const override { return "KWin's ScreenShot2"; }
     // KWin 5.27 moves the pointer in whole logical pixels.
     bool PointerReaches(int monitor, const QPoint &device) const override
     {
@@ -1322,8 +1400,8 @@ bool TestStillCaptureInKWin::WriteGrant(bool granted)
     QByteArray text = current.readAll();
     const QByteArray key = "X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2\n";
     text.replace(key, "");
-    if (granted)
-        text += key;
+    if (granted) // in the main group, before the launcher's actions
+        text.replace("[Desktop Entry]\n", "[Desktop Entry]\n" + key);
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }

@@ -121,6 +121,8 @@ private slots:
     void shortCodeAndName();
     void menuForms_data();
     void menuForms();
+    void namedForms_data();
+    void namedForms();
     void roundTrips();
 };
 
@@ -300,6 +302,40 @@ void TestCssForms::menuForms()
     for (const std::string &form : CopyAsForms(color))
         computed << QString::fromStdString(form);
     QCOMPARE(computed, forms);
+}
+
+void TestCssForms::namedForms_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TColorChannels>("color");
+    QTest::addColumn<QString>("text"); // empty: no form of that name
+    const TColorChannels orange {255, 128, 0};
+    const TColorChannels white {255, 255, 255};
+    QTest::newRow("hex") << "hex" << orange << "#FF8000";
+    QTest::newRow("quoted") << "quoted" << orange << "=\"#FF8000\"";
+    QTest::newRow("short") << "short" << white << "#FFF";
+    QTest::newRow("short of a color without one") << "short" << orange << "#FF8000";
+    QTest::newRow("rgb") << "rgb" << orange << "rgb(255 128 0)";
+    QTest::newRow("rgb-commas") << "rgb-commas" << orange << "rgb(255, 128, 0)";
+    QTest::newRow("hsl") << "hsl" << orange << "hsl(30 100% 50%)";
+    QTest::newRow("oklch") << "oklch" << orange << "oklch(0.732 0.186 52.98)";
+    QTest::newRow("name") << "name" << white << "white";
+    QTest::newRow("name of a color without one") << "name" << orange << "#FF8000";
+    QTest::newRow("names are lower case") << "HEX" << orange << "";
+    QTest::newRow("no such form") << "rgba" << orange << "";
+    QTest::newRow("empty") << "" << orange << "";
+}
+
+// Each name gives its form of the menu, and a color without a short code or a name its code.
+void TestCssForms::namedForms()
+{
+    QFETCH(QString, name);
+    QFETCH(TColorChannels, color);
+    QFETCH(QString, text);
+    const TFormText form = FormNamed(name.toStdString());
+    QCOMPARE(form == nullptr, text.isEmpty());
+    if (form)
+        QCOMPARE(QString::fromStdString(form(color)), text);
 }
 
 // The codes and rgb() read back give the color again. The rounded forms cannot always: whole

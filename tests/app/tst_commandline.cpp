@@ -1,0 +1,278 @@
+#include "MonitorFill.h"
+#include "ProgramRun.h"
+#include "Screen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+
+// The program started from a command line on a real X server, as a shortcut or a script starts
+// it: its options, and --pick and --capture over windows that fill every monitor with a pattern
+// telling each device pixel from every other (two monitors, the second at scale 2, where the
+// test runs as CTest runs it).
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void options_data();
+    void options();
+    void pickPrintsTheCode_data();
+    void pickPrintsTheCode();
+    void escapeTakesNothing();
+    void noWayToCapture();
+    void captureStartsLive();
+
+private:
+    // A monitor's bounds in the X server's pixels, monitors from the left.
+    static QRect Device(int monitor);
+    static QRgb ShownAt(const QPoint &root);
+    static bool Run(const QStringList &xdotool);
+    static bool MoveTo(const QPoint &root);
+
+    std::vector<std::unique_ptr<TMonitorFill>> Fills;
+};
+
+namespace {
+const QString MainWindowTitle = "^Huevane 2\\.3$";
+
+QList<QScreen *> ScreensFromTheLeft()
+{
+    QList<QScreen *> screens = QGuiApplication::screens();
+    std::sort(screens.begin(), screens.end(), [](const QScreen *a, const QScreen *b) {
+        return a->geometry().x() < b->geometry().x();
+    });
+    return screens;
+}
+} // namespace
+
+QRect TestCommandLine::Device(int monitor)
+{
+    return DeviceGeometry(ScreensFromTheLeft().at(monitor));
+}
+
+QRgb TestCommandLine::ShownAt(const QPoint &root)
+{
+    QString reason;
+    const QImage pixel = TQtScreen().GrabOrFail(QRect(root, QSize(1, 1)), reason);
+    return pixel.isNull() ? 0 : pixel.pixel(0, 0);
+}
+
+bool TestCommandLine::Run(const QStringList &xdotool)
+{
+    return QProcess::execute("xdotool", xdotool) == 0;
+}
+
+bool TestCommandLine::MoveTo(const QPoint &root)
+{
+    return Run({"mousemove", QString::number(root.x()), QString::number(root.y())});
+}
+
+void TestCommandLine::initTestCase()
+{
+    QVERIFY(QFileInfo(qEnvironmentVariable("HUEVANE_PROGRAM")).isExecutable());
+    const QList<QScreen *> screens = ScreensFromTheLeft();
+    for (int monitor = 0; monitor < screens.size(); ++monitor) {
+        auto &fill = Fills.emplace_back(
+            std::make_unique<TMonitorFill>(screens[monitor], monitor, QPoint()));
+        fill->show();
+    }
+}
+
+// The pattern shows again where the last test's windows were.
+void TestCommandLine::init()
+{
+    for (int monitor = 0; monitor < int(Fills.size()); ++monitor)
+        for (const QPoint device : {QPoint(40, 30), Device(monitor).center() - Device(monitor).topLeft()})
+            QTRY_COMPARE(ShownAt(Device(monitor).topLeft() + device), DeviceColor(monitor, device));
+}
+
+void TestCommandLine::options_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output"); // a pattern for the whole of standard output, simplified
+    QTest::addColumn<QString>("error"); // the first line on standard error, where it matters
+    QTest::newRow("--help") << QStringList {"--help"} << 0
+                            << "Usage: .*--pick .*--format <format> .*hex, quoted, short, rgb, "
+                               "rgb-commas, hsl, oklch, name\\..*--capture .*"
+                            << "";
+    QTest::newRow("--version") << QStringList {"--version"} << 0
+                               << QString("Huevane %1").arg(HUEVANE_VERSION).replace('.', "\\.")
+                               << "";
+    QTest::newRow("an unknown option") << QStringList {"--bogus"} << 2 << ""
+                                       << "Huevane: Unknown option 'bogus'.";
+    QTest::newRow("a bad format") << QStringList {"--pick", "--format", "rgba"} << 2 << ""
+                                  << "Huevane: Unknown format 'rgba'.";
+    QTest::newRow("a format in capitals") << QStringList {"--pick", "--format=HEX"} << 2 << ""
+                                          << "Huevane: Unknown format 'HEX'.";
+    QTest::newRow("no format after --format") << QStringList {"--pick", "--format"} << 2 << ""
+                                              << "Huevane: Missing value after '--format'.";
+    QTest::newRow("--format without --pick") << QStringList {"--format", "hsl"} << 2 << ""
+                                             << "Huevane: --format goes with --pick.";
+    QTest::newRow("--pick with --capture") << QStringList {"--pick", "--capture"} << 2 << ""
+                                           << "Huevane: --pick and --capture exclude each other.";
+    QTest::newRow("an argument") << QStringList {"--pick", "colors.clr"} << 2 << ""
+                                 << "Huevane: Unexpected argument 'colors.clr'.";
+}
+
+// Answered at once, without a window (the help and the version without a display): what is asked
+// for on standard output, a usage error with the usage on standard error.
+void TestCommandLine::options()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (status == 0)
+        environment.remove("DISPLAY"); // the help and the version need none
+    TProgramRun program(arguments, environment);
+    QVERIFY(program.Ended(10000));
+    QCOMPARE(program.Status, status);
+    QVERIFY2(QRegularExpression("\\A(?:" + output + ")\\z",
+                                QRegularExpression::DotMatchesEverythingOption)
+                 .match(QString::fromUtf8(program.Output).simplified())
+                 .hasMatch(),
+             program.Output.constData());
+    if (status == 2) {
+        const QString errors = QString::fromUtf8(program.Errors);
+        QVERIFY2(errors.split('\n').contains(error), qPrintable(errors));
+        QVERIFY(errors.contains("Usage: ") && errors.contains("--pick"));
+    }
+}
+
+void TestCommandLine::pickPrintsTheCode_data()
+{
+    QTest::addColumn<QString>("format"); // empty: none given
+    QTest::addColumn<int>("monitor");
+    QTest::addColumn<QPoint>("device"); // where the pointer goes
+    QTest::addColumn<QStringList>("keys"); // pressed there; none: a click
+    QTest::addColumn<QString>("output");
+    // The pattern's colors: #FF8000 at (255, 128) and darkorange at (255, 140) on the first
+    // monitor; #FF8888 at (511, 136) and #2CC888 at (300, 200) on the second, at scale 2.
+    const QPoint orange(255, 128);
+    QTest::newRow("no format") << "" << 0 << orange << QStringList() << "#FF8000";
+    QTest::newRow("hex") << "hex" << 0 << orange << QStringList() << "#FF8000";
+    QTest::newRow("quoted") << "quoted" << 0 << orange << QStringList() << "=\"#FF8000\"";
+    QTest::newRow("short, odd pixel at scale 2")
+        << "short" << 1 << QPoint(511, 136) << QStringList() << "#F88";
+    QTest::newRow("short of a color without one")
+        << "short" << 0 << orange << QStringList() << "#FF8000";
+    QTest::newRow("rgb, scale 2") << "rgb" << 1 << QPoint(300, 200) << QStringList()
+                                  << "rgb(44 200 136)";
+    QTest::newRow("rgb-commas") << "rgb-commas" << 0 << orange << QStringList()
+                                << "rgb(255, 128, 0)";
+    QTest::newRow("hsl") << "hsl" << 0 << orange << QStringList() << "hsl(30 100% 50%)";
+    QTest::newRow("oklch") << "oklch" << 0 << orange << QStringList()
+                           << "oklch(0.732 0.186 52.98)";
+    QTest::newRow("name") << "name" << 0 << QPoint(255, 140) << QStringList() << "darkorange";
+    QTest::newRow("name of a color without one")
+        << "name" << 0 << orange << QStringList() << "#FF8000";
+    QTest::newRow("keys and Return, scale 2")
+        << "" << 1 << QPoint(299, 199) << QStringList {"Right", "Down", "Return"} << "#2CC888";
+    QTest::newRow("Space") << "" << 0 << orange << QStringList {"space"} << "#FF8000";
+}
+
+// The exact device pixel under the pointer, or where the keys took the pick point, on standard
+// output alone; the capture windows on every monitor, and no main window.
+void TestCommandLine::pickPrintsTheCode()
+{
+    QFETCH(QString, format);
+    QFETCH(int, monitor);
+    QFETCH(QPoint, device);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, output);
+    QStringList arguments {"--pick"};
+    if (!format.isEmpty())
+        arguments << "--format" << format;
+    TProgramRun program(arguments);
+    QVERIFY2(program.CaptureShown(), program.Errors.constData());
+    QCOMPARE(program.WayTaken(), "the X11 screen");
+    QCOMPARE(program.Errors.count("the capture windows are shown"), 1);
+    QVERIFY(!Run({"search", "--name", MainWindowTitle})); // no main window
+    QTest::qWait(300); // a click too soon after the windows appear may be lost
+    const QPoint root = Device(monitor).topLeft() + device;
+    QVERIFY(MoveTo(root + QPoint(1, 1)) && MoveTo(root));
+    QVERIFY(Run(keys.isEmpty() ? QStringList {"click", "1"} : QStringList {"key"} + keys));
+    QVERIFY(program.Ended());
+    QCOMPARE(program.Status, 0);
+    QCOMPARE(QString::fromUtf8(program.Output), output + '\n');
+}
+
+void TestCommandLine::escapeTakesNothing()
+{
+    TProgramRun program({"--pick"});
+    QVERIFY(program.CaptureShown());
+    QTest::qWait(300);
+    QVERIFY(MoveTo(Device(1).topLeft() + QPoint(100, 100)));
+    QVERIFY(Run({"key", "Escape"}));
+    QVERIFY(program.Ended());
+    QCOMPARE(program.Status, 1);
+    QCOMPARE(program.Output, QByteArray());
+}
+
+// Where the program would read the screen over stills, on a desktop that offers none of the ways
+// (here an X server posing as Wayland, on a session bus of the test's own without the portal).
+void TestCommandLine::noWayToCapture()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("WAYLAND_DISPLAY", "huevane-test-none");
+    TProgramRun program({"--pick"}, environment);
+    QVERIFY(program.Ended());
+    QCOMPARE(program.Status, 3);
+    QCOMPARE(program.Output, QByteArray());
+    const QList<QByteArray> lines = program.Errors.trimmed().split('\n');
+    QCOMPARE(lines.last(), "Cannot capture the screen: The name org.freedesktop.portal.Desktop "
+                           "was not provided by any .service files.");
+}
+
+// The window comes with its live copy of the screen around the pointer already running: the
+// pointer's pixel and the one below it show in the window, at zoom 1.
+void TestCommandLine::captureStartsLive()
+{
+    QTemporaryDir state;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_STATE_HOME", state.path());
+    const QPoint pointer = Device(0).topLeft() + QPoint(900, 600); // right of and below the window
+    QVERIFY(MoveTo(pointer));
+    TProgramRun program({"--capture"}, environment);
+    const auto window = [] {
+        QProcess search;
+        search.start("xdotool", {"search", "--onlyvisible", "--name", MainWindowTitle});
+        search.waitForFinished(5000);
+        return search.readAllStandardOutput().trimmed();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!window().isEmpty(), 30000);
+    const QRgb at = DeviceColor(0, QPoint(900, 600));
+    const QRgb below = DeviceColor(0, QPoint(900, 601));
+    const auto magnified = [&] {
+        QString reason;
+        const QImage screen = TQtScreen().GrabOrFail(Device(0), reason);
+        for (int y = 0; y + 1 < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                if (screen.pixel(x, y) == at && screen.pixel(x, y + 1) == below
+                    && QPoint(x, y) != QPoint(900, 600))
+                    return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(magnified(), 10000);
+    program.Terminate();
+    QVERIFY(program.Ended());
+    QCOMPARE(program.Status, 0);
+    QCOMPARE(QDir(state.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    TestCommandLine test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_commandline.moc"
