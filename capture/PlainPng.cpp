@@ -1,5 +1,6 @@
 #include "PlainPng.h"
 
+#include <QColorSpace>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -25,6 +26,7 @@ struct TPlainHeader
     qint64 Width = 0;
     qint64 Height = 0;
     int Channels = 0; // 3 for RGB, 4 for RGBA
+    bool Srgb = false; // an intact sRGB chunk with a rendering intent, as QImageReader takes it
 };
 
 // The header of the plain kind, of an image no larger than QImageReader would allocate; or
@@ -53,7 +55,8 @@ struct TSpan
 };
 
 // The header of a file of the plain kind, every critical chunk's checksum right, and where its
-// image data lies; otherwise Channels 0.
+// image data lies; otherwise Channels 0. A file with a color space other than sRGB is left to
+// QImageReader, which makes one of the profile, or of the gamma and the primaries.
 TPlainHeader ReadChunks(const QByteArray &file, std::vector<TSpan> &compressed)
 {
     const auto *bytes = reinterpret_cast<const uchar *>(file.constData());
@@ -72,8 +75,9 @@ TPlainHeader ReadChunks(const QByteArray &file, std::vector<TSpan> &compressed)
                          [](uchar c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }))
             return {}; // not a chunk at all
         const bool critical = !(type[0] & 0x20);
-        if (critical
-            && libdeflate_crc32(0, type, length + 4) != qFromBigEndian<quint32>(data + length))
+        const bool intact
+            = libdeflate_crc32(0, type, length + 4) == qFromBigEndian<quint32>(data + length);
+        if (critical && !intact)
             return {};
         const bool first = at == 8;
         at += 12 + qsizetype(length);
@@ -91,6 +95,11 @@ TPlainHeader ReadChunks(const QByteArray &file, std::vector<TSpan> &compressed)
             return compressed.empty() ? TPlainHeader() : header;
         } else if (critical || IsType(type, "tRNS")) {
             return {}; // a palette, a transparent color, or data this reader does not know
+        } else if (IsType(type, "iCCP") || IsType(type, "gAMA") || IsType(type, "cHRM")) {
+            return {};
+        } else if (IsType(type, "sRGB")) {
+            // A damaged or odd one is passed over, as QImageReader does.
+            header.Srgb = header.Srgb || (intact && length == 1 && data[0] <= 3);
         } else {
             dataEnded = !compressed.empty();
         }
@@ -174,16 +183,22 @@ uchar *NewImageBuffer(qint64 bytes)
     return static_cast<uchar *>(buffer);
 }
 
-// The image data made one run where its first part starts, the later parts moved up to it.
-std::span<const uchar> JoinInPlace(QByteArray &file, const std::vector<TSpan> &parts)
+// The image data as one run: where it lies when it is one chunk, otherwise joined in joined. The
+// file stays as it was, for QImageReader should this reader fail.
+std::span<const uchar> Joined(const QByteArray &file, const std::vector<TSpan> &parts,
+                              std::vector<uchar> &joined)
 {
-    uchar *const start = reinterpret_cast<uchar *>(file.data()) + parts.front().At;
-    qsizetype length = parts.front().Length;
-    for (auto part = parts.begin() + 1; part != parts.end(); ++part) {
-        std::memmove(start + length, file.constData() + part->At, size_t(part->Length));
-        length += part->Length;
-    }
-    return {start, size_t(length)};
+    const auto *bytes = reinterpret_cast<const uchar *>(file.constData());
+    if (parts.size() == 1)
+        return {bytes + parts.front().At, size_t(parts.front().Length)};
+    qsizetype length = 0;
+    for (const TSpan &part : parts)
+        length += part.Length;
+    joined.resize(size_t(length));
+    uchar *end = joined.data();
+    for (const TSpan &part : parts)
+        end = std::copy_n(bytes + part.At, part.Length, end);
+    return joined;
 }
 
 QImage Decode(const TPlainHeader &header, std::span<const uchar> compressed)
@@ -230,15 +245,21 @@ QImage Decode(const TPlainHeader &header, std::span<const uchar> compressed)
     if (image.isNull())
         return {};
     buffer.release(); // the image's now
+    if (header.Srgb)
+        image.setColorSpace(QColorSpace::SRgb);
     return image;
 }
 } // namespace
 
-std::optional<QImage> DecodePlainPng(QByteArray &file)
+std::optional<QImage> DecodePlainPng(const QByteArray &file)
 {
     std::vector<TSpan> compressed;
     const TPlainHeader header = ReadChunks(file, compressed);
     if (header.Channels == 0)
         return std::nullopt;
-    return Decode(header, JoinInPlace(file, compressed));
+    std::vector<uchar> joined;
+    QImage image = Decode(header, Joined(file, compressed, joined));
+    if (image.isNull())
+        return std::nullopt;
+    return image;
 }

@@ -30,8 +30,8 @@ void AllowLargestScreenshots()
 }
 
 namespace {
-// The image in bytes, which the decoding may use up, when its header gives a size within largest;
-// otherwise a null image and tooLarge tells whether that was why.
+// The image in bytes when its header gives a size within largest; otherwise a null image and
+// tooLarge tells whether that was why.
 QImage Decode(QByteArray &bytes, const QSize &largest, QSize &tooLarge)
 {
     QBuffer buffer(&bytes);

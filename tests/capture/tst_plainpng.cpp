@@ -2,6 +2,7 @@
 #include "ScreenshotFile.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QImageReader>
 #include <QRandomGenerator>
@@ -10,8 +11,8 @@
 
 #include <cstdlib>
 
-// Screenshot files of the plain kind decoded to exactly QImageReader's pixels; every other file
-// left to QImageReader; damaged image data in a plain file unreadable, as QImageReader finds it.
+// Screenshot files of the plain kind decoded to exactly QImageReader's pixels and color space;
+// every other file, damaged ones among them, left as it was to QImageReader.
 class TestPlainPng : public QObject
 {
     Q_OBJECT
@@ -153,6 +154,11 @@ void TestPlainPng::decodesAsQtDoes_data()
         << Signature + Header(9, 8, 8, 6) + Chunk("IDAT", data) + damagedText + End;
     QTest::newRow("Qt's writer, ARGB32") << QtWritten(QImage::Format_ARGB32);
     QTest::newRow("Qt's writer, RGB32") << QtWritten(QImage::Format_RGB32);
+    QTest::newRow("in sRGB") << Signature + Header(9, 8, 8, 6) + Chunk("sRGB", QByteArray(1, 0))
+            + Chunk("IDAT", data) + End;
+    QTest::newRow("in sRGB with an unknown intent, passed over as Qt does")
+        << Signature + Header(9, 8, 8, 6) + Chunk("sRGB", QByteArray(1, 9)) + Chunk("IDAT", data)
+            + End;
 }
 
 void TestPlainPng::decodesAsQtDoes()
@@ -160,17 +166,16 @@ void TestPlainPng::decodesAsQtDoes()
     QFETCH(QByteArray, file);
     const QImage expected = QtRead(file);
     QVERIFY(!expected.isNull());
-    QByteArray usedUp = file;
-    const std::optional<QImage> image = DecodePlainPng(usedUp);
+    const std::optional<QImage> image = DecodePlainPng(file);
     QVERIFY(image);
     QCOMPARE(image->format(), expected.format());
     QCOMPARE(*image, expected);
+    QCOMPARE(image->colorSpace(), expected.colorSpace());
 }
 
 void TestPlainPng::othersAsQtReadsThem_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<bool>("plain"); // of the plain kind, its image data damaged
     QTest::addColumn<bool>("readable"); // by QImageReader
 
     const TRaw raw = RandomPixels(6, 4, 4);
@@ -188,57 +193,59 @@ void TestPlainPng::othersAsQtReadsThem_data()
         image.save(&buffer, "PNG");
         return file;
     };
-    QTest::newRow("16 bits a channel") << written(sixteen) << false << true;
-    QTest::newRow("a palette") << written(palette) << false << true;
+    QTest::newRow("16 bits a channel") << written(sixteen) << true;
+    QTest::newRow("a palette") << written(palette) << true;
     QImage grey(6, 4, QImage::Format_Grayscale8);
     grey.fill(QColor(90, 90, 90));
-    QTest::newRow("grey") << written(grey) << false << true;
+    QTest::newRow("grey") << written(grey) << true;
     // One pixel: its only interlaced pass is laid out as a plain row.
     QTest::newRow("interlaced") << Signature + Header(1, 1, 8, 6, 1)
             + Chunk("IDAT", qCompress(QByteArray("\0abcd", 5)).mid(4))
-            + End << false << true;
+            + End << true;
     QTest::newRow("RGB with a suggested palette") << Signature + Header(6, 4, 8, 2)
             + Chunk("PLTE", QByteArray(6, 'p')) + Chunk("IDAT", Compressed(RandomPixels(6, 4, 3)))
-            + End << false << true;
+            + End << true;
     QTest::newRow("RGB with a transparent color") << Signature + Header(6, 4, 8, 2)
             + Chunk("tRNS", QByteArray(6, 0)) + Chunk("IDAT", Compressed(RandomPixels(6, 4, 3)))
-            + End << false << true;
+            + End << true;
 
     QByteArray badCrc = header + Chunk("IDAT", data) + End;
     badCrc[header.size() + 8 + data.size()] ^= 1;
-    QTest::newRow("image data with a wrong checksum") << badCrc << false << false;
+    QTest::newRow("image data with a wrong checksum") << badCrc << false;
     QTest::newRow("image data cut short")
-        << header + Chunk("IDAT", data.left(data.size() - 6)) + End << true << false;
+        << header + Chunk("IDAT", data.left(data.size() - 6)) + End << false;
     QTest::newRow("an unknown filter")
-        << header + Chunk("IDAT", Compressed(raw, 5)) + End << true << false;
+        << header + Chunk("IDAT", Compressed(raw, 5)) + End << false;
     QTest::newRow("a chunk between image data chunks") << header + Chunk("IDAT", data.left(10))
             + Chunk("tEXt", "a\0b") + Chunk("IDAT", data.mid(10))
-            + End << false << false;
+            + End << false;
     QTest::newRow("an unknown critical chunk")
-        << header + Chunk("ABCD", "x") + Chunk("IDAT", data) + End << false << false;
-    QTest::newRow("no header first") << Signature + Chunk("IDAT", data) + End << false << false;
+        << header + Chunk("ABCD", "x") + Chunk("IDAT", data) + End << false;
+    QTest::newRow("no header first") << Signature + Chunk("IDAT", data) + End << false;
     QTest::newRow("a chunk longer than the file")
-        << header + BigEndian(1000) + "IDAT" + data << false << false;
-    QTest::newRow("no image data") << header + End << false << false;
+        << header + BigEndian(1000) + "IDAT" + data << false;
+    QTest::newRow("no image data") << header + End << false;
     QTest::newRow("more pixels than QImageReader allows")
-        << Signature + Header(30000, 30000, 8, 6) + Chunk("IDAT", data) + End << false << false;
-    QTest::newRow("not an image") << QByteArray("\x89PNG and then some text") << false << false;
+        << Signature + Header(30000, 30000, 8, 6) + Chunk("IDAT", data) + End << false;
+    QTest::newRow("not an image") << QByteArray("\x89PNG and then some text") << false;
+
+    // Read by QImageReader, as this reader cannot give what it gives.
+    QTest::newRow("more image data than the rows hold")
+        << header + Chunk("IDAT", Compressed(RandomPixels(6, 5, 4))) + End << true;
+    QTest::newRow("a profile") << header
+            + Chunk("iCCP", QByteArray("Screen\0\0", 8)
+                                + qCompress(QColorSpace(QColorSpace::DisplayP3).iccProfile()).mid(4))
+            + Chunk("IDAT", data) + End << true;
+    QTest::newRow("a gamma") << header + Chunk("gAMA", BigEndian(45455)) + Chunk("IDAT", data) + End
+                             << true;
 }
 
-// Declined, or found damaged, and as a screenshot read as QImageReader reads it, in a 32-bit
-// format.
+// Declined, and as a screenshot read as QImageReader reads it, in a 32-bit format.
 void TestPlainPng::othersAsQtReadsThem()
 {
     QFETCH(QByteArray, file);
-    QFETCH(bool, plain);
     QFETCH(bool, readable);
-    QByteArray usedUp = file;
-    const std::optional<QImage> decoded = DecodePlainPng(usedUp);
-    QCOMPARE(decoded.has_value(), plain);
-    if (decoded)
-        QVERIFY(decoded->isNull());
-    else
-        QCOMPARE(usedUp, file);
+    QVERIFY(!DecodePlainPng(file));
 
     const QImage expected = QtRead(file);
     QCOMPARE(!expected.isNull(), readable);
@@ -251,9 +258,11 @@ void TestPlainPng::othersAsQtReadsThem()
     QCOMPARE(read.Image.isNull(), !readable);
     const bool thirtyTwoBits
         = expected.format() == QImage::Format_ARGB32 || expected.format() == QImage::Format_RGB32;
-    if (readable)
+    if (readable) {
         QCOMPARE(read.Image,
                  thirtyTwoBits ? expected : expected.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(read.Image.colorSpace(), expected.colorSpace());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlainPng)
