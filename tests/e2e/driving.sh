@@ -81,10 +81,19 @@ run_as=()
 start_program() {
     mkdir -p "$work/home/.config" "$work/runtime"
     chmod 700 "$work/runtime"
+    # The sanitizers' settings go along; the leak checker's suppressions as a copy the test user
+    # can read.
+    local lsan_options=${LSAN_OPTIONS:-}
+    if [[ $lsan_options =~ suppressions=([^:]+) ]]; then
+        install -m 644 "${BASH_REMATCH[1]}" "$work/lsan.supp"
+        lsan_options=${lsan_options/${BASH_REMATCH[1]}/$work/lsan.supp}
+    fi
     (cd "$work" && exec "${run_as[@]}" env -i DISPLAY="$DISPLAY" PATH="$work/bin:$PATH" \
         HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
         XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache" \
-        XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$1") >"$work/huevane.log" 2>&1 &
+        XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${lsan_options:+LSAN_OPTIONS="$lsan_options"} \
+        ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} "$1") >"$work/huevane.log" 2>&1 &
     app_pid=$!
 }
 
