@@ -37,6 +37,7 @@ TfrmColors::TfrmColors(QWidget *parent)
     ChannelRows = {{{dr, c1, u1, &CurRed, &TfrmColors::drChange},
                     {dg, c2, u2, &CurGreen, &TfrmColors::dgChange},
                     {db, c3, u3, &CurBlue, &TfrmColors::dbChange}}};
+    imcap->NativePointerPos = NativePointerPos;
     move(139, 138);
     setWindowIcon(QIcon(QStringLiteral(":/huevane.png")));
 

@@ -64,6 +64,7 @@ struct THost
         Window.setWindowFlag(Qt::FramelessWindowHint);
         Window.setGeometry(QRect(HostPosition, PictureSize));
         Image->setGeometry(QRect(QPoint(0, 0), PictureSize));
+        Image->NativePointerPos = NativePointerPos; // as the window sets it
     }
 };
 } // namespace

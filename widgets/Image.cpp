@@ -1,7 +1,6 @@
 #include "Image.h"
 
 #include "ErrorReport.h"
-#include "Screen.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,7 +43,7 @@ QPoint TImage::PicturePixelAt(const QMouseEvent &event) const
     const QPoint logical = Floor(event.position());
     const qreal ratio = devicePixelRatioF();
     const QScreen *shownOn = screen();
-    if (ratio == 1.0 || !shownOn)
+    if (ratio == 1.0 || !shownOn || !NativePointerPos)
         return logical;
     const std::optional<QPoint> native = NativePointerPos();
     if (!native)

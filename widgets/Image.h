@@ -6,10 +6,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // Mouse moves carry no button: they arrive with or without one held.
 using TMouseMoveEvent
     = std::function<void(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
+
+// The pointer in the windowing system's own device pixels, where the platform tells them.
+using TNativePointerPos = std::function<std::optional<QPoint>()>;
 
 // An image control: shows its picture unscaled at its top-left corner, one picture pixel per
 // logical pixel, so mouse coordinates on the control are picture coordinates.
@@ -32,6 +36,9 @@ public:
     int Tag = 0;
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
+    // Asked at a scale factor, where Qt's logical positions are coarser than the picture's
+    // pixels; without it, or without an answer, the logical position is taken.
+    TNativePointerPos NativePointerPos;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
