@@ -38,12 +38,9 @@ int main(int argc, char *argv[])
 
     QuitOnTerminationSignals();
     TfrmColors window;
-    frmColors = &window;
     if (options.Start == TStartOptions::TStart::Capture)
         window.ShowCapturing();
     else
         window.show();
-    const int status = QApplication::exec();
-    frmColors = nullptr;
-    return status;
+    return QApplication::exec();
 }

@@ -83,7 +83,7 @@ int main(int argc, char **argv)
 
     // The same drag, until repainted, with the contrast window open and following the color, in
     // blocks taken in turn with it closed.
-    form.actContrast->trigger();
+    form.ContrastAction()->trigger();
     TContrastWindow *contrast = form.ContrastWindow();
     std::vector<double> withContrast;
     std::vector<double> withoutContrast;

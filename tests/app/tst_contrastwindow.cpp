@@ -250,7 +250,7 @@ void TestContrastWindow::keyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!contrast->isVisible());
     Fixture->Pick(0x00, 0x00, 0x00); // closed, it is not refreshed, yet opens up to date
-    Form->actContrast->trigger();
+    Form->ContrastAction()->trigger();
     QTRY_COMPARE(Read(contrast, "Text color"), QStringLiteral("#000000"));
 }
 

@@ -269,7 +269,7 @@ void TestDesktopLook::bannerRestsWhereTheDesktopAsks()
     QVERIFY(Start());
     QTRY_VERIFY(!Form->t->isActive());
     QCOMPARE(Form->p->Tag, 1);
-    QCOMPARE(Form->actBannerMotion->text(), QStringLiteral("Play animation"));
+    QCOMPARE(Form->BannerMotionAction()->text(), QStringLiteral("Play animation"));
     QCOMPARE(Grab(Form->p), LoadBannerPicture().copy(0, BannerOffset(1), 150, 150));
     QTest::qWait(100); // the repaint that shows the first step
     TPaintCounter counter(Form->p);
@@ -280,7 +280,7 @@ void TestDesktopLook::bannerRestsWhereTheDesktopAsks()
     Portal->Change(Gnome, "enable-animations", true);
     QTRY_VERIFY(Form->t->isActive());
     QTRY_VERIFY(Form->p->Tag > 5);
-    QCOMPARE(Form->actBannerMotion->text(), QStringLiteral("Stop animation"));
+    QCOMPARE(Form->BannerMotionAction()->text(), QStringLiteral("Stop animation"));
     Portal->Change(Gnome, "enable-animations", false);
     QTRY_VERIFY(!Form->t->isActive());
     QCOMPARE(Form->p->Tag, 1);
@@ -294,7 +294,7 @@ void TestDesktopLook::usersChoiceOverridesTheDesktop()
     Portal->Values = {{Gnome, {{"enable-animations", false}}}};
     QVERIFY(Start());
     QTRY_VERIFY(!Form->t->isActive());
-    Form->actBannerMotion->trigger();
+    Form->BannerMotionAction()->trigger();
     QVERIFY(Form->t->isActive());
     QCOMPARE(LoadBannerChoice(), TBannerChoice::Play);
     Portal->Change(Gnome, "enable-animations", true);
@@ -306,7 +306,7 @@ void TestDesktopLook::usersChoiceOverridesTheDesktop()
     QVERIFY(Start()); // the next run, the desktop still asking for no animations
     QTest::qWait(100);
     QVERIFY(Form->t->isActive());
-    Form->actBannerMotion->trigger();
+    Form->BannerMotionAction()->trigger();
     Portal->Change(Gnome, "enable-animations", true);
     QTest::qWait(200);
     QVERIFY(!Form->t->isActive());

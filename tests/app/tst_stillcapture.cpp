@@ -9,6 +9,7 @@
 #include "MonitorFill.h"
 #include "MonitorPart.h"
 #include "ProgramRun.h"
+#include "Screen.h"
 #include "ScreenshotFile.h"
 
 #include <QCursor>
@@ -639,7 +640,7 @@ void TestStillCaptureStandIn::fallbackAndErrors()
     FormFixture fixture;
     QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
-    form.CaptureTimeout = std::chrono::milliseconds(500);
+    form.SetCaptureTimeout(std::chrono::milliseconds(500));
     form.imcap->PictureToDrawOn().fill(qRgb(9, 8, 7));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The desktop gave no screenshot"));
 
@@ -658,7 +659,7 @@ void TestStillCaptureStandIn::fallbackAndErrors()
     QCOMPARE(form.imcap->Picture().pixel(66, 63), qRgb(9, 8, 7)); // the picture stays
     // Alive and able to capture again.
     Portal.ScreenshotAnswer = TAnswer::Give;
-    form.CaptureTimeout = std::chrono::seconds(60);
+    form.SetCaptureTimeout(std::chrono::seconds(60));
     if (portalThere) {
         QTest::mouseClick(form.btnStart, Qt::LeftButton);
         QTRY_VERIFY(StillShown(form));
@@ -790,7 +791,7 @@ void TestStillCaptureStandIn::kwinFailureFallsBackToPortal()
     FormFixture fixture;
     QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
-    form.CaptureTimeout = std::chrono::milliseconds(500);
+    form.SetCaptureTimeout(std::chrono::milliseconds(500));
 
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
