@@ -38,7 +38,6 @@ TfrmColors::TfrmColors(QWidget *parent)
 {
     frmColors = this;
     setFont(LayoutFont());
-    InstallAccessibility();
     setupUi(this);
     ChannelRows = {{{dr, c1, u1, &CurRed, &TfrmColors::drChange},
                     {dg, c2, u2, &CurGreen, &TfrmColors::dgChange},

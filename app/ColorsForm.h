@@ -124,7 +124,6 @@ private:
     void FormCreate(QObject *Sender);
     void FormDestroy(QObject *Sender);
     void Wire();
-    static void InstallAccessibility();
     void SetUpAccessibility();
     void LoadStartupColorList();
 

@@ -1,3 +1,4 @@
+#include "Accessibility.h"
 #include "ColorsForm.h"
 #include "ScreenPick.h"
 #include "StartOptions.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     NameTheProgram();
+    InstallAccessibility();
 
     const TStartOptions options = ReadStartOptions(QApplication::arguments());
     if (options.Exit)

@@ -1,6 +1,6 @@
 #include "ListBox.h"
 
-#include "Accessibility.h"
+#include "AccessibleParts.h"
 #include "ErrorReport.h"
 #include "FocusRect.h"
 

@@ -23,6 +23,12 @@ public:
     void ClickUp();
     void ClickDown();
 
+    // The upper and the lower half, in the control's coordinates.
+    QRect UpRect() const { return HalfRect(Half::Up); }
+    QRect DownRect() const { return HalfRect(Half::Down); }
+    // Whether a held half is repeating its click: until release, or a click that fails.
+    bool Repeating() const { return m_repeat.isActive(); }
+
     TNotifyEvent OnUpClick;
     TNotifyEvent OnDownClick;
     QPointer<QWidget> FocusControl;

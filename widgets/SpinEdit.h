@@ -10,6 +10,8 @@ class TSpinButton;
 // Increment through that write. The control's own key filter beeps at anything but digits, signs,
 // the decimal separator and control characters other than Enter. When the focus leaves, OnExit
 // runs first, then a value outside the range is written back clamped.
+// Its accessible interface (accessible/AccessibleEditor.h) writes out the text parts of Qt's own
+// line-edit interface: that one is private to Qt, and this control is the line edit itself.
 class TSpinEdit : public TEdit
 {
     Q_OBJECT

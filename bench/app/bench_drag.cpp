@@ -62,8 +62,6 @@ template<typename Settle> TStepTimes Measure(TfrmColors &form, QColorDialog &dia
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     TfrmColors form;

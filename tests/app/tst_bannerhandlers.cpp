@@ -1,8 +1,8 @@
 #include "BannerChoice.h"
 #include "BannerOffsets.h"
 #include "FormTest.h"
-#include "MenuAnswer.h"
 #include "ScopedEnvironment.h"
+#include "WindowAnswer.h"
 
 #include <QAccessibleActionInterface>
 #include <QDesktopServices>
@@ -174,7 +174,7 @@ void TestBannerHandlers::stopAndPlayFromTheMenu()
     QVERIFY(Form->t->isActive());
     QCOMPARE(LoadBannerChoice(), TBannerChoice::Play);
     QTRY_VERIFY(Form->p->Tag > 5);
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // Beside Press, the banner offers the menu's entry as an action of its own.

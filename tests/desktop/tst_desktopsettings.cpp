@@ -13,16 +13,23 @@ const QString Appearance = QStringLiteral("org.freedesktop.appearance");
 const QString Gnome = QStringLiteral("org.gnome.desktop.interface");
 const QString Kde = QStringLiteral("org.kde.kdeglobals.KDE");
 
-// Once the portal has read, a call to it on the program's connection comes back after its answer
-// to the read, which is then taken on the next turn of the event loop.
-bool Answered(const TSettingsPortal &portal)
+// A call to the portal on the program's connection comes back after the answer to every call made
+// before it (from the portal, or from the bus where there is none), which is then taken on the
+// next turn of the event loop.
+void AnswersTaken()
 {
-    if (!QTest::qWaitFor([&] { return portal.Reads == 1; }))
-        return false;
     QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
         "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
         "org.freedesktop.DBus.Peer", "Ping"));
     QCoreApplication::processEvents();
+}
+
+// Once the portal has read, its answer to the read is taken.
+bool Answered(const TSettingsPortal &portal)
+{
+    if (!QTest::qWaitFor([&] { return portal.Reads == 1; }))
+        return false;
+    AnswersTaken();
     return true;
 }
 } // namespace
@@ -124,7 +131,10 @@ void TestDesktopSettings::noAnswerLeavesTheDefaults()
     TDesktopSettings settings;
     QVERIFY2(made.elapsed() < 50, qPrintable(QString::number(made.elapsed())));
     QSignalSpy schemes(&settings, &TDesktopSettings::ColorSchemeChanged);
-    QTest::qWait(300);
+    if (standIn)
+        QVERIFY(Answered(*standIn));
+    else
+        AnswersTaken();
     QCOMPARE(settings.ColorScheme(), TScheme::NoPreference);
     QVERIFY(settings.Animations());
     QCOMPARE(schemes.count(), 0);
@@ -157,10 +167,11 @@ void TestDesktopSettings::followsAnnouncedChanges()
     portal.Change(Kde, "AnimationDurationFactor", "1");
     QTRY_COMPARE(animations.count(), 2);
     QVERIFY(settings.Animations());
-    QTest::qWait(100);
+    // A last change, told in order after the others: every one before it has been taken.
+    portal.Change(Appearance, "color-scheme", 1u);
+    QTRY_COMPARE(schemes.count(), 2);
     QCOMPARE(animations.count(), 2);
-    QCOMPARE(schemes.count(), 1);
-    QCOMPARE(settings.ColorScheme(), TScheme::NoPreference);
+    QCOMPARE(settings.ColorScheme(), TScheme::PreferDark);
 }
 
 QTEST_GUILESS_MAIN(TestDesktopSettings)

@@ -1,7 +1,7 @@
 #include "ActiveControl.h"
 #include "Beep.h"
 #include "Edit.h"
-#include "ErrorReport.h"
+#include "ErrorReports.h"
 #include "KeyChar.h"
 #include "Label.h"
 #include "Panel.h"
@@ -126,15 +126,14 @@ private:
     // Built for each test function in init().
     std::unique_ptr<TEditWindow> Fixture;
     QStringList Beeps;
-    QStringList Reports;
+    std::optional<TErrorReports> Reports;
 };
 
 void TestEdits::init()
 {
     Beeps.clear();
-    Reports.clear();
     SetBeepHook([this] { Beeps << QStringLiteral("beep"); });
-    SetErrorReportHook([this](const QString &text) { Reports << text; });
+    Reports.emplace();
     Fixture = std::make_unique<TEditWindow>();
     QVERIFY(Fixture->Show());
 }
@@ -143,7 +142,7 @@ void TestEdits::cleanup()
 {
     Fixture.reset();
     SetBeepHook({});
-    SetErrorReportHook({});
+    Reports.reset();
 }
 
 void TestEdits::programWriteRaisesChangeOnlyForANewText()
@@ -541,15 +540,9 @@ void TestEdits::spinButtonRepeatsWhileHeld()
     Fixture->Stepper->OnDownClick = [&](QObject *) { clickTimes << held.elapsed(); };
     held.start();
     QTest::mousePress(Fixture->Stepper, Qt::LeftButton, {}, LowerHalf(Fixture->Stepper));
-    QTest::qWait(1500);
-    const qint64 heldFor = held.elapsed();
+    QTRY_VERIFY_WITH_TIMEOUT(clickTimes.size() >= 4, 5000);
     QTest::mouseRelease(Fixture->Stepper, Qt::LeftButton, {}, LowerHalf(Fixture->Stepper));
-    const qsizetype afterRelease = clickTimes.size();
-    QTest::qWait(300);
-    QCOMPARE(clickTimes.size(), afterRelease);
-
-    QVERIFY2(clickTimes.size() >= 3,
-             qPrintable(QStringLiteral("%1 clicks in %2 ms").arg(clickTimes.size()).arg(heldFor)));
+    QVERIFY(!Fixture->Stepper->Repeating());
     QVERIFY2(clickTimes.front() >= 350, qPrintable(QString::number(clickTimes.front())));
     for (qsizetype i = 1; i + 1 < clickTimes.size(); ++i) // the last came with the release
         QVERIFY2(clickTimes[i] - clickTimes[i - 1] >= 80,
@@ -567,10 +560,10 @@ void TestEdits::spinButtonErrorEndsTheRepetition()
     };
     QTest::mousePress(Fixture->Stepper, Qt::LeftButton, {}, UpperHalf(Fixture->Stepper));
     QTRY_COMPARE_WITH_TIMEOUT(clicks, 1, 2000);
-    QTest::qWait(500);
+    QVERIFY(!Fixture->Stepper->Repeating());
     QTest::mouseRelease(Fixture->Stepper, Qt::LeftButton, {}, UpperHalf(Fixture->Stepper));
     QCOMPARE(clicks, 1);
-    QCOMPARE(Reports, QStringList {"'$zz' is not a valid integer value."});
+    QCOMPARE(Reports->Texts, QStringList {"'$zz' is not a valid integer value."});
 
     // The next press starts afresh.
     QTest::mouseClick(Fixture->Stepper, Qt::LeftButton, {}, UpperHalf(Fixture->Stepper));

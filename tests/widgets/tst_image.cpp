@@ -1,4 +1,4 @@
-#include "ErrorReport.h"
+#include "ErrorReports.h"
 #include "Image.h"
 
 #include <QtTest>
@@ -165,8 +165,7 @@ void TestImage::fractionalPositionIsThePixelItLiesIn()
 void TestImage::handlerErrorIsReported()
 {
     TFixture fixture;
-    QStringList reports;
-    SetErrorReportHook([&](const QString &text) { reports.append(text); });
+    TErrorReports reports;
     fixture.Image->OnMouseDown = [](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
         throw std::runtime_error("Cannot open clipboard");
     };
@@ -176,8 +175,7 @@ void TestImage::handlerErrorIsReported()
     QMouseEvent moved(QEvent::MouseMove, QPointF(4, 4), fixture.Image->mapToGlobal(QPointF(4, 4)),
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(fixture.Image, &moved);
-    SetErrorReportHook({});
-    QCOMPARE(reports, QStringList({"Cannot open clipboard.", "Moved."}));
+    QCOMPARE(reports.Texts, QStringList({"Cannot open clipboard.", "Moved."}));
 }
 
 void TestImage::tagProperty()

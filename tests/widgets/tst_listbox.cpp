@@ -1,4 +1,4 @@
-#include "ErrorReport.h"
+#include "ErrorReports.h"
 #include "ListBox.h"
 
 #include <QScrollBar>
@@ -427,8 +427,7 @@ void TestListBox::emptyListWithFocus()
 
 void TestListBox::drawHandlerErrorReported()
 {
-    QStringList reports;
-    SetErrorReportHook([&reports](const QString &text) { reports << text; });
+    TErrorReports reports;
     TFixture fixture(2);
     fixture.List.OnDrawItem = [](TListBox *, int index, const QRect &, TOwnerDrawState, TCanvas &) {
         if (index == 1)
@@ -436,9 +435,8 @@ void TestListBox::drawHandlerErrorReported()
     };
     QVERIFY(fixture.Shown());
     fixture.List.viewport()->grab();
-    QTRY_VERIFY(!reports.isEmpty());
-    QCOMPARE(reports.first(), QStringLiteral("Row failed."));
-    SetErrorReportHook(nullptr);
+    QTRY_VERIFY(!reports.Texts.isEmpty());
+    QCOMPARE(reports.Texts.first(), QStringLiteral("Row failed."));
 }
 
 QTEST_MAIN(TestListBox)

@@ -1,4 +1,4 @@
-#include "ErrorReport.h"
+#include "ErrorReports.h"
 #include "PaintBox.h"
 
 #include <QPainter>
@@ -43,18 +43,17 @@ private slots:
     void tagIsAProperty();
 
 private:
-    QStringList Reports;
+    std::optional<TErrorReports> Reports;
 };
 
 void TestPaintBox::init()
 {
-    Reports.clear();
-    SetErrorReportHook([this](const QString &text) { Reports << text; });
+    Reports.emplace();
 }
 
 void TestPaintBox::cleanup()
 {
-    SetErrorReportHook({});
+    Reports.reset();
 }
 
 void TestPaintBox::paintsThroughOnPaint()
@@ -85,8 +84,8 @@ void TestPaintBox::paintErrorIsReportedAfterThePaint()
     TPaintBoxFixture fixture;
     fixture.Box.OnPaint = [](QObject *, QPainter &) { throw std::runtime_error("Paint failed"); };
     fixture.PixelInBox();
-    QVERIFY(Reports.isEmpty());
-    QTRY_COMPARE(Reports, QStringList {QStringLiteral("Paint failed.")});
+    QVERIFY(Reports->Texts.isEmpty());
+    QTRY_COMPARE(Reports->Texts, QStringList {QStringLiteral("Paint failed.")});
 }
 
 void TestPaintBox::click_data()
@@ -128,7 +127,7 @@ void TestPaintBox::clickErrorIsReported()
     fixture.Parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.Parent));
     QTest::mouseClick(&fixture.Box, Qt::LeftButton, {}, QPoint(20, 20));
-    QCOMPARE(Reports, QStringList {QStringLiteral("Cannot open.")});
+    QCOMPARE(Reports->Texts, QStringList {QStringLiteral("Cannot open.")});
 }
 
 void TestPaintBox::tagIsAProperty()

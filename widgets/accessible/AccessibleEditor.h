@@ -7,6 +7,9 @@ class TSpinEdit;
 // A numeric editor reads as a spin button: its value and range, and its text as shown, which a
 // client may also edit. Its arrows are part of it (the value's steps), not a control of their own.
 // What a client writes goes in as a paste does, through the editor's change event.
+// The text and editable-text parts are written out here, not taken from Qt: TSpinEdit is itself
+// the line edit, and Qt's line-edit interface (QAccessibleLineEdit) is private to Qt, so an
+// interface of our own, which the value and the spin-button role need, cannot inherit it.
 class TAccessibleSpinEdit : public QAccessibleWidget,
                             public QAccessibleValueInterface,
                             public QAccessibleTextInterface,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accessibility.h"
+#include "AccessibleParts.h"
 
 class TListBox;
 

@@ -84,7 +84,3 @@ private:
 // selection, or took a new value. Nothing is made or sent while no client listens.
 void AnnounceSelected(QWidget *control, int index, bool selected);
 void AnnounceValue(QWidget *control, int index, const QVariant &value);
-
-// The interfaces of the thin controls (panels, paint boxes, images, spin buttons and editors, the
-// list box); call once the application exists.
-void InstallPlatformAccessibility();

@@ -17,17 +17,21 @@ inline int MonitorOfColor(QRgb color)
     return qBlue(color) / 128;
 }
 
-// A frameless window covering a monitor with DeviceColor at each of its device pixels, numbered
-// from origin.
-class TMonitorFill : public QWidget
+// A frameless window showing DeviceColor of a monitor at each of its device pixels, numbered from
+// origin: by default it covers the monitor, numbered from its top-left corner.
+class TPatternWindow : public QWidget
 {
 public:
-    TMonitorFill(QScreen *screen, int monitor, QPoint origin)
+    TPatternWindow(QScreen *screen, int monitor, QPoint origin = {})
+        : TPatternWindow(screen, screen->geometry(), monitor, origin)
+    {
+    }
+    TPatternWindow(QScreen *screen, const QRect &geometry, int monitor, QPoint origin = {})
         : FMonitor(monitor), FOrigin(origin)
     {
         setWindowFlag(Qt::FramelessWindowHint);
         setScreen(screen);
-        setGeometry(screen->geometry());
+        setGeometry(geometry);
     }
 
 protected:

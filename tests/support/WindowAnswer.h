@@ -7,19 +7,22 @@
 
 #include <functional>
 
-// Answers the next popup menu as a user would, from a timer, since a menu runs its own event loop
-// until it is answered: `answer` gets the menu once it is up.
-class TMenuAnswer
+// Answers the next popup menu or modal window of that kind as a user would, from a timer, since
+// it runs its own event loop until it is answered: `answer` gets it once it is up.
+template<typename Window> class TWindowAnswer
 {
 public:
-    explicit TMenuAnswer(std::function<void(QMenu &menu)> answer)
+    explicit TWindowAnswer(std::function<void(Window &window)> answer)
     {
-        QObject::connect(&FTimer, &QTimer::timeout, [this, answer] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
+        QObject::connect(&FTimer, &QTimer::timeout, [this, answer = std::move(answer)] {
+            QWidget *up = QApplication::activePopupWidget();
+            if (!up)
+                up = QApplication::activeModalWidget();
+            auto *window = qobject_cast<Window *>(up);
+            if (!window)
                 return;
             FTimer.stop();
-            answer(*menu);
+            answer(*window);
         });
         FTimer.start(20);
     }
@@ -27,6 +30,8 @@ public:
 private:
     QTimer FTimer;
 };
+
+using TMenuAnswer = TWindowAnswer<QMenu>;
 
 // The entries of a menu by their texts, separators left out.
 inline QStringList EntriesOf(const QMenu &menu)
