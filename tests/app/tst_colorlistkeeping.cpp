@@ -192,18 +192,28 @@ void TestColorListKeeping::keptUntilSavedOrEqual()
     QVERIFY(Errors->Texts.isEmpty());
 }
 
-// Killed once it has kept a change, with no chance to write at exit, the program loses nothing.
-void TestColorListKeeping::keptThroughAKill()
+namespace {
+// This test program started again to Add a color to the window and run on; true once it has.
+bool StartAdding(QProcess &program)
 {
-    QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(AddAndRunVariable, "1");
     program.setProcessEnvironment(environment);
     program.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(program.waitForStarted());
+    if (!program.waitForStarted())
+        return false;
     QByteArray output;
     while (!output.contains("added") && program.waitForReadyRead(30000))
         output += program.readAllStandardOutput();
+    return output.contains("added");
+}
+} // namespace
+
+// Killed once it has kept a change, with no chance to write at exit, the program loses nothing.
+void TestColorListKeeping::keptThroughAKill()
+{
+    QProcess program;
+    QVERIFY(StartAdding(program));
     // Within a second of the change (the half second beyond for a busy machine), while it runs.
     QTRY_COMPARE_WITH_TIMEOUT(Content(KeptPath()), StartList + Added + "\r\n", 1500);
     QCOMPARE(program.state(), QProcess::Running);
@@ -220,14 +230,7 @@ void TestColorListKeeping::keptThroughAKill()
 void TestColorListKeeping::keptThroughTheEndOfTheSession()
 {
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(AddAndRunVariable, "1");
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(program.waitForStarted());
-    QByteArray output;
-    while (!output.contains("added") && program.waitForReadyRead(30000))
-        output += program.readAllStandardOutput();
+    QVERIFY(StartAdding(program));
     program.terminate();
     QVERIFY(program.waitForFinished());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);

@@ -264,13 +264,14 @@ void TestDesktopLook::keepsThePaletteOfThePlatformTheme()
     QCOMPARE(QApplication::palette(), theme);
 }
 
-// A change to the other color scheme, told after the changes sent before it: once the window has
-// taken it, it has taken them too.
+// A change to the dark scheme, told after the changes sent before it: once the window has taken
+// it, it has taken them too. For a window whose desktop prefers no scheme: the palette is made
+// light first, so that only this change makes it dark.
 void TestDesktopLook::LaterChangeTaken()
 {
-    const bool dark = QApplication::palette() == DarkPalette();
-    Portal->Change(Appearance, "color-scheme", dark ? 0u : 1u);
-    QTRY_COMPARE(QApplication::palette() == DarkPalette(), !dark);
+    UseDarkPalette(false);
+    Portal->Change(Appearance, "color-scheme", 1u);
+    QTRY_COMPARE(QApplication::palette(), DarkPalette());
 }
 
 // Animations off: the banner shows its first step and stays, its timer stopped, nothing repainted;
