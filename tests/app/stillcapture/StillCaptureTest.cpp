@@ -31,6 +31,28 @@ bool TestStillCapture::PointerOnStill(const TfrmColors &form)
                        [](const TCaptureOverlay *window) { return window->PointerCame(); });
 }
 
+bool TestStillCapture::BringPointer(const TfrmColors &form, int monitor, const QPoint &device)
+{
+    return MoveUntil(monitor, device, [&] { return PointerOnStill(form); });
+}
+
+bool TestStillCapture::BringPointer(TProgramRun &program, int monitor, const QPoint &device)
+{
+    return MoveUntil(monitor, device, [&] { return program.PointerCame(0); });
+}
+
+bool TestStillCapture::MoveUntil(int monitor, const QPoint &device,
+                                 const std::function<bool()> &came)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (!Input.MoveTo(monitor, device + QPoint(1, 1)) || !Input.MoveTo(monitor, device))
+            return false;
+        if (QTest::qWaitFor(came, 2000))
+            return true;
+    }
+    return false;
+}
+
 bool TestStillCapture::KeysOnStill(const TfrmColors &form)
 {
     const auto &windows = form.StillCaptureWindows();
@@ -80,8 +102,7 @@ void TestStillCapture::pickOnEveryMonitor()
     QCOMPARE(form.StillCaptureWindows().front()->title(), "Capture from screen");
     CheckScreenshotRemoved();
 
-    QVERIFY(Input.MoveTo(monitor, device + QPoint(1, 1)) && Input.MoveTo(monitor, device));
-    QTRY_VERIFY(PointerOnStill(form));
+    QVERIFY(BringPointer(form, monitor, device));
     // The magnifier follows the pointer and the main window's picture with it.
     QTRY_COMPARE(form.imcap->Picture().pixel(66, 63), DeviceColor(monitor, device));
     const QPoint picked = device + keys;
@@ -116,7 +137,7 @@ void TestStillCapture::escapeTakesNothing()
         return;
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
-    QVERIFY(Input.MoveTo(0, QPoint(300, 300)));
+    QVERIFY(BringPointer(form, 0, QPoint(300, 300)));
     QTRY_VERIFY(form.imcap->HasPicture());
     QTRY_VERIFY(KeysOnStill(form));
     QVERIFY(Input.Type({Escape}));
@@ -146,8 +167,7 @@ void TestStillCapture::captureAtStart()
     QCOMPARE(form.btnStart->text(), "&Freeze");
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
     QVERIFY(!form.isVisible());
-    QVERIFY(Input.MoveTo(last, PickedPixel + QPoint(1, 1)) && Input.MoveTo(last, PickedPixel));
-    QTRY_VERIFY(PointerOnStill(form));
+    QVERIFY(BringPointer(form, last, PickedPixel));
     QVERIFY(Input.Click());
     QTRY_COMPARE(form.btnCc->text(), QColor(DeviceColor(last, PickedPixel)).name().toUpper());
     QVERIFY(form.isVisible());
@@ -168,8 +188,7 @@ void TestStillCapture::pickFromCommandLine()
     QVERIFY2(program.CaptureShown(), program.Errors.constData());
     QCOMPARE(program.WayTaken(), ExpectedWay());
     ClearScreen(); // the windows show the stills, whatever the desktop stacks above them
-    QVERIFY(Input.MoveTo(last, PickedPixel + QPoint(1, 1)) && Input.MoveTo(last, PickedPixel));
-    QVERIFY2(program.PointerCame(), program.Errors.constData());
+    QVERIFY2(BringPointer(program, last, PickedPixel), program.Errors.constData());
     QVERIFY(Input.Click());
     QVERIFY(program.Ended());
     QCOMPARE(program.Status, 0);

@@ -2,8 +2,11 @@
 
 #include "DesktopInput.h"
 #include "FormFixture.h"
+#include "ProgramRun.h"
 
 #include <QObject>
+
+#include <functional>
 
 // The capture over a still image, as under Wayland, driven from outside the program in device
 // pixels, on one monitor or on two at different scales: on an X server posing as Wayland against
@@ -30,10 +33,19 @@ protected:
     // Whether the capture windows have the pointer, so that a click goes to them: one sent
     // before they have it may be lost.
     static bool PointerOnStill(const TfrmColors &form);
+    // Moves the pointer to that device pixel of a monitor, again until the capture windows have
+    // it: a desktop may pass over the moves made while it still brings the windows in (GNOME
+    // Shell's animation); false where they never get it.
+    bool BringPointer(const TfrmColors &form, int monitor, const QPoint &device);
+    // The same for the capture windows of the program started with --pick.
+    bool BringPointer(TProgramRun &program, int monitor, const QPoint &device);
     // Whether one of the capture windows has the keys.
     static bool KeysOnStill(const TfrmColors &form);
 
     TDesktopInput Input;
+
+private:
+    bool MoveUntil(int monitor, const QPoint &device, const std::function<bool()> &came);
 
 private slots:
     void pickOnEveryMonitor_data();

@@ -225,8 +225,7 @@ void TestStillCaptureStandIn::kwinFirst()
         QCOMPARE(options.value("include-cursor"), QVariant(false));
         QCOMPARE(options.value("native-resolution"), QVariant(true));
     }
-    QVERIFY(Input.MoveTo(last, device + QPoint(1, 1)) && Input.MoveTo(last, device));
-    QTRY_VERIFY(PointerOnStill(form));
+    QVERIFY(BringPointer(form, last, device));
     QVERIFY(Input.Click());
     QTRY_COMPARE(form.btnCc->text(), QColor(DeviceColor(last, device)).name().toUpper());
     QVERIFY(fixture.Errors.Texts.isEmpty());
@@ -416,8 +415,7 @@ void TestStillCaptureStandIn::unusualAnswers()
                                 .arg(watch.LongestStall())));
     }
     if (outcome == "still") {
-        QVERIFY(Input.MoveTo(Monitors().size() - 1, QPoint(20, 20)));
-        QTRY_VERIFY(PointerOnStill(form));
+        QVERIFY(BringPointer(form, int(Monitors().size()) - 1, QPoint(20, 20)));
         QVERIFY(Input.Click());
         QTRY_COMPARE(form.btnCc->text(), QColor(shown).name().toUpper());
         QCOMPARE(Portal.PickColorCalls, 0);

@@ -87,8 +87,7 @@ void TestStillCaptureInKWin::refusedFallsBackToPortal()
 
     QTest::mouseClick(form.btnStart, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
-    QVERIFY(Input.MoveTo(0, device + QPoint(1, 1)) && Input.MoveTo(0, device));
-    QTRY_VERIFY(PointerOnStill(form));
+    QVERIFY(BringPointer(form, 0, device));
     QTRY_COMPARE(form.imcap->Picture().pixel(66, 63), DeviceColor(0, device));
     QVERIFY(Input.Click());
     QTRY_COMPARE(form.btnCc->text(), QColor(DeviceColor(0, device)).name().toUpper());

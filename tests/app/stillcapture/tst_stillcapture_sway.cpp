@@ -157,8 +157,7 @@ void TestStillCaptureInSway::portalWithoutScreenCopy()
     QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(
         "org.freedesktop.portal.Desktop"));
     QTRY_VERIFY(!QFile::exists("/tmp/out.png")); // where this portal writes every one
-    QVERIFY(Input.MoveTo(last, device + QPoint(1, 1)) && Input.MoveTo(last, device));
-    QTRY_VERIFY(PointerOnStill(form));
+    QVERIFY(BringPointer(form, last, device));
     QVERIFY(Input.Click());
     QTRY_COMPARE(form.btnCc->text(), QColor(DeviceColor(last, device)).name().toUpper());
     QVERIFY(fixture.Errors.Texts.isEmpty());
