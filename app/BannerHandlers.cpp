@@ -1,5 +1,6 @@
 #include "ColorsForm.h"
 
+#include "BannerChoice.h"
 #include "BannerLink.h"
 #include "BannerOffsets.h"
 #include "BannerPicture.h"

@@ -2,6 +2,8 @@
 
 #include "CaptureArea.h"
 #include "CaptureSession.h"
+#include "CaptureWindows.h"
+#include "Screen.h"
 
 #include <utility>
 
@@ -53,14 +55,19 @@ void TfrmColors::EndStill()
         FCapture->deleteLater();
         FCapture = nullptr;
     }
-    FStillWindows.Close();
+    FStillWindows->Close();
     btnStart->setText(CaptureCaption);
     imcap->Tag = HoverOn;
 }
 
+const std::vector<TCaptureOverlay *> &TfrmColors::StillCaptureWindows() const
+{
+    return FStillWindows->Windows();
+}
+
 void TfrmColors::tcapTimer(QObject *)
 {
-    CaptureTick(CaptureScreen, CaptureScreen.FromLogical(frameGeometry()),
+    CaptureTick(*CaptureScreen, CaptureScreen->FromLogical(frameGeometry()),
                 czoom->currentText().toInt(), *imcap);
 }
 

@@ -1,6 +1,7 @@
 #include "CaptureOverlay.h"
 
 #include "CaptureArea.h"
+#include "CaptureLog.h"
 #include "ErrorReport.h"
 
 #include <QKeyEvent>
@@ -96,11 +97,17 @@ bool TCaptureOverlay::event(QEvent *event)
     if (event->type() == QEvent::Close && OnCancel)
         RunGuarded(OnCancel);
     if (event->type() == QEvent::Enter) {
+        if (!FPointerCame)
+            qCInfo(CaptureLog, "the pointer came to the capture window on %s",
+                   qUtf8Printable(screen()->name()));
         FPointerCame = true;
         if (!isActive())
             requestActivate();
         RunGuarded([&] { MoveTo(DeviceAt(static_cast<QEnterEvent *>(event)->position())); });
     }
+    if (event->type() == QEvent::FocusIn)
+        qCInfo(CaptureLog, "the keys came to the capture window on %s",
+               qUtf8Printable(screen()->name()));
     return QRasterWindow::event(event);
 }
 

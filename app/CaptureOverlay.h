@@ -14,6 +14,8 @@ class QScreen;
 // pixel can be reached at any scale.
 class TCaptureOverlay : public QRasterWindow
 {
+    Q_OBJECT
+
 public:
     // devicePixels: the monitor's part of the still image, one pixel per device pixel.
     TCaptureOverlay(QScreen *screen, const QImage &devicePixels, int zoom, QSize pictureSize);

@@ -121,7 +121,7 @@ void TfrmColors::u1UpClick(QObject *Sender)
 // hex text is read unprotected: pasted text that is not hex reaches the error report.
 void TfrmColors::StepChannel(QObject *Sender, int direction)
 {
-    ClearActiveControl(frmColors);
+    ClearActiveControl(this);
     const int step = clrpick->SafeColors() ? SafeStep : 1;
     const TChannelRow &row = RowOf(Sender);
     std::int32_t value = ParseHexText(row.Hex->text());

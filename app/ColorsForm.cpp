@@ -1,8 +1,11 @@
 #include "ColorsForm.h"
 
+#include "BannerChoice.h"
 #include "BannerPicture.h"
+#include "CaptureWindows.h"
 #include "ColorListKeeper.h"
 #include "DesktopSettings.h"
+#include "Screen.h"
 
 #include <QAction>
 #include <QIcon>
@@ -27,16 +30,19 @@ QFont LayoutFont()
 // The desktop is asked for its settings before the window is built, so that its answer may come
 // before the first paint; nothing waits for it.
 TfrmColors::TfrmColors(QWidget *parent)
-    : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)), actContrast(new QAction(this)),
-      actBannerMotion(new QAction(this)), Desktop(new TDesktopSettings(this))
+    : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)),
+      CaptureScreen(std::make_unique<TQtScreen>()),
+      FStillWindows(std::make_unique<TCaptureWindows>()), actContrast(new QAction(this)),
+      actBannerMotion(new QAction(this)), BannerChoice(TBannerChoice::None),
+      Desktop(new TDesktopSettings(this))
 {
     frmColors = this;
     setFont(LayoutFont());
-    InstallAccessibility();
     setupUi(this);
     ChannelRows = {{{dr, c1, u1, &CurRed, &TfrmColors::drChange},
                     {dg, c2, u2, &CurGreen, &TfrmColors::dgChange},
                     {db, c3, u3, &CurBlue, &TfrmColors::dbChange}}};
+    imcap->NativePointerPos = NativePointerPos;
     move(139, 138);
     setWindowIcon(QIcon(QStringLiteral(":/huevane.png")));
 

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "BannerChoice.h"
-#include "CaptureWindows.h"
 #include "Color.h"
-#include "Screen.h"
 #include "ui_ColorsForm.h"
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -18,13 +14,17 @@
 
 class QAction;
 class QColorDialog;
-class QPainter;
 class QFileDialog;
+class QPainter;
+class QTimer;
 class TCaptureOverlay;
 class TCaptureSession;
+class TCaptureWindows;
 class TColorListKeeper;
 class TContrastWindow;
 class TDesktopSettings;
+class TQtScreen;
+enum class TBannerChoice;
 
 // The current color, shared by every handler of the window. It may leave 0..255 for a while when
 // an editor is typed or pasted into; the refresh brings it back.
@@ -45,15 +45,12 @@ public:
     explicit TfrmColors(QWidget *parent = nullptr);
     ~TfrmColors() override;
 
+    // The controls of the layout come with Ui::TfrmColors; these are the ones it cannot hold.
     QFileDialog *o = nullptr;
     QFileDialog *s = nullptr;
     QTimer *t;
     QTimer *tcap;
     QColorDialog *sysclr = nullptr;
-    TQtScreen CaptureScreen;
-    // Where the screen is read over stills (Wayland), a desktop that neither answers nor fails
-    // within this counts as failed; tests shorten it.
-    std::chrono::milliseconds CaptureTimeout = std::chrono::seconds(60);
 
     // Refresh (every view from CurRed, CurGreen, CurBlue)
     void clrpickChange(QObject *Sender);
@@ -76,7 +73,6 @@ public:
     // Swatches, copy buttons and web-safe commands
     void cSafeClick(QObject *Sender);
     void btnCcClick(QObject *Sender);
-    void btnCcContextPopup(QObject *Sender, const QPoint &MousePos);
     void btnmvSafeClick(QObject *Sender);
     void clrClick(QObject *Sender);
     void webclrClick(QObject *Sender);
@@ -103,33 +99,22 @@ public:
     // is read over stills, the window comes once the capture is over, so that it hides nothing
     // of what the stills show.
     void ShowCapturing();
-    // The windows of the capture over a still image, one per monitor, while they are shown.
-    const std::vector<TCaptureOverlay *> &StillCaptureWindows() const
-    {
-        return FStillWindows.Windows();
-    }
 
-    // Contrast: the window opens from the swatch's menu, a list row's menu and its shortcut.
-    QAction *actContrast;
-    void actContrastExecute(QObject *Sender);
-    void clrContextPopup(QObject *Sender, const QPoint &MousePos);
-    void colorlistContextPopup(QObject *Sender, const QPoint &MousePos);
-    TContrastWindow *ContrastWindow() const { return Contrast; }
-
-    // Banner. It animates as the user chose (Stop or Play, kept across runs), or without a choice
-    // as the desktop asks; resting, it shows its first step and no timer runs.
-    QAction *actBannerMotion;
+    // Banner
     void tTimer2(QObject *Sender);
-    void pPaint(QObject *Sender, QPainter &Canvas);
     void pClick2(QObject *Sender);
-    void pContextPopup(QObject *Sender, const QPoint &MousePos);
-    void actBannerMotionExecute(QObject *Sender);
-    bool BannerAnimates() const;
 
-    // What the desktop asks of the program's colors and motion.
-    TDesktopSettings *Desktop;
-    void DesktopColorSchemeChange(QObject *Sender);
-    void DesktopAnimationsChange(QObject *Sender);
+    // For tests: what the window shows besides itself, and the wait they shorten.
+    // The windows of the capture over a still image, one per monitor, while they are shown.
+    const std::vector<TCaptureOverlay *> &StillCaptureWindows() const;
+    // The contrast window, once opened.
+    TContrastWindow *ContrastWindow() const { return Contrast; }
+    // The commands of the window's shortcut and of the banner's menu.
+    QAction *ContrastAction() const { return actContrast; }
+    QAction *BannerMotionAction() const { return actBannerMotion; }
+    // Where the screen is read over stills, a desktop that neither answers nor fails within this
+    // counts as failed.
+    void SetCaptureTimeout(std::chrono::milliseconds timeout) { CaptureTimeout = timeout; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -139,7 +124,6 @@ private:
     void FormCreate(QObject *Sender);
     void FormDestroy(QObject *Sender);
     void Wire();
-    static void InstallAccessibility();
     void SetUpAccessibility();
     void LoadStartupColorList();
 
@@ -161,27 +145,50 @@ private:
     // Red, green, blue: the order in which the refresh writes each kind of editor.
     std::array<TChannelRow, 3> ChannelRows;
 
+    // The copy buttons' menu of the forms of their color.
+    void btnCcContextPopup(QObject *Sender, const QPoint &MousePos);
+
+    // The screen read live.
+    std::unique_ptr<TQtScreen> CaptureScreen;
     // Capture over a still image of the screen, where the screen cannot be read live.
     void StartStillCapture();
     void ShowStills(const QList<QImage> &stills);
     void EndStill();
+    std::chrono::milliseconds CaptureTimeout = std::chrono::seconds(60);
+    std::unique_ptr<TCaptureWindows> FStillWindows;
+    TCaptureSession *FCapture = nullptr; // from Capture until the stills or the color came
+    bool FShowAfterStill = false; // the window waits for the capture over stills to end
 
+    // Contrast: the window opens from the swatch's menu, a list row's menu and its shortcut.
+    QAction *actContrast;
+    void actContrastExecute(QObject *Sender);
+    void clrContextPopup(QObject *Sender, const QPoint &MousePos);
+    void colorlistContextPopup(QObject *Sender, const QPoint &MousePos);
     // Opens the contrast window, text following the current color, on the background given or
     // the one it had.
     void OpenContrast(const std::optional<TColorChannels> &background);
     TContrastWindow *Contrast = nullptr;
 
+    // Banner. It animates as the user chose (Stop or Play, kept across runs), or without a choice
+    // as the desktop asks; resting, it shows its first step and no timer runs.
+    QAction *actBannerMotion;
+    void pPaint(QObject *Sender, QPainter &Canvas);
+    void pContextPopup(QObject *Sender, const QPoint &MousePos);
+    void actBannerMotionExecute(QObject *Sender);
+    bool BannerAnimates() const;
     // The banner's timer, stopped while nobody can see the window, runs again once it is seen.
     void BannerFollowExposure(bool exposed);
     // Starts or rests the banner after the user's choice or the desktop's setting changed.
     void BannerFollowChoice();
-
     QImage BannerBitmap;
     bool BannerPaused = false;
-    TBannerChoice BannerChoice = TBannerChoice::None;
-    TCaptureWindows FStillWindows;
-    TCaptureSession *FCapture = nullptr; // from Capture until the stills or the color came
-    bool FShowAfterStill = false; // the window waits for the capture over stills to end
+    TBannerChoice BannerChoice;
+
+    // What the desktop asks of the program's colors and motion.
+    TDesktopSettings *Desktop;
+    void DesktopColorSchemeChange(QObject *Sender);
+    void DesktopAnimationsChange(QObject *Sender);
+
     // Keeps the color list when it is not saved; made with the start list.
     std::unique_ptr<TColorListKeeper> ListKeeper;
 };

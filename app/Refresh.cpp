@@ -70,5 +70,5 @@ void TfrmColors::clrpickChange(QObject *)
 
 void TfrmColors::clrpickMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
-    ClearActiveControl(frmColors);
+    ClearActiveControl(this);
 }

@@ -1,6 +1,7 @@
 #include "ColorsForm.h"
 
 #include "CaptureSession.h"
+#include "CaptureWindows.h"
 #include "ErrorReport.h"
 
 // Under Wayland a client may read neither the screen nor the pointer: one still of each monitor,
@@ -32,13 +33,13 @@ void TfrmColors::StartStillCapture()
 // The keys go to the main window's monitor at first.
 void TfrmColors::ShowStills(const QList<QImage> &stills)
 {
-    FStillWindows.OnMagnify = [this](const QImage &picture) {
+    FStillWindows->OnMagnify = [this](const QImage &picture) {
         imcap->PictureToDrawOn() = picture;
     };
-    FStillWindows.OnPick = [this](QRgb color) {
+    FStillWindows->OnPick = [this](QRgb color) {
         EndStill();
         clrpick->setColor(FromQColor(QColor(color)));
     };
-    FStillWindows.OnCancel = [this] { EndStill(); };
-    FStillWindows.Show(stills, screen(), czoom->currentText().toInt(), imcap->size());
+    FStillWindows->OnCancel = [this] { EndStill(); };
+    FStillWindows->Show(stills, screen(), czoom->currentText().toInt(), imcap->size());
 }

@@ -1,3 +1,4 @@
+#include "Accessibility.h"
 #include "ColorsForm.h"
 #include "ScreenPick.h"
 #include "StartOptions.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     NameTheProgram();
+    InstallAccessibility();
 
     const TStartOptions options = ReadStartOptions(QApplication::arguments());
     if (options.Exit)
@@ -38,12 +40,9 @@ int main(int argc, char *argv[])
 
     QuitOnTerminationSignals();
     TfrmColors window;
-    frmColors = &window;
     if (options.Start == TStartOptions::TStart::Capture)
         window.ShowCapturing();
     else
         window.show();
-    const int status = QApplication::exec();
-    frmColors = nullptr;
-    return status;
+    return QApplication::exec();
 }

@@ -2,6 +2,8 @@
 
 // For the benchmarks that watch whole programs: starting them, and what Linux tells of them.
 
+#include "ProcessStatus.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -92,18 +94,6 @@ inline long long ContextSwitches(pid_t pid)
     });
 }
 
-// The peak resident memory of this process so far, in kB.
-inline long PeakKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
-}
-
 // The parent of a process; -1 when it cannot be read.
 inline pid_t ParentOf(pid_t pid)
 {
@@ -145,7 +135,7 @@ inline pid_t XvfbServerPid()
 [[noreturn]] inline void ReportStartupAndExit(const char *launchNanoseconds, int width, int height)
 {
     const long long elapsed = MonotonicNanoseconds() - std::atoll(launchNanoseconds);
-    std::printf("%lld %ld %d %d\n", elapsed / 1000, PeakKilobytes(), width, height);
+    std::printf("%lld %ld %d %d\n", elapsed / 1000, StatusKilobytes("VmHWM:"), width, height);
     std::fflush(stdout);
     std::_Exit(0);
 }

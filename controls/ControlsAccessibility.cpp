@@ -1,6 +1,6 @@
 #include "ControlsAccessibility.h"
 
-#include "Accessibility.h"
+#include "AccessibleParts.h"
 #include "VelColorPick.h"
 #include "VelSafePalette.h"
 

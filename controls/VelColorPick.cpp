@@ -1,6 +1,6 @@
 #include "VelColorPick.h"
 
-#include "Accessibility.h"
+#include "AccessibleParts.h"
 #include "ErrorReport.h"
 
 #include <QMouseEvent>

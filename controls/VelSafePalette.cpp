@@ -1,6 +1,6 @@
 #include "VelSafePalette.h"
 
-#include "Accessibility.h"
+#include "AccessibleParts.h"
 #include "ErrorReport.h"
 #include "QtColors.h"
 

@@ -14,7 +14,6 @@ inline int ReportStartup(int argc, char **argv, const char *launch)
     QApplication::setDesktopFileName(QStringLiteral("huevane"));
 
     TfrmColors window;
-    frmColors = &window;
     const TNotifyEvent refresh = window.clrpick->OnChange;
     window.clrpick->OnChange = [&](QObject *sender) {
         refresh(sender);

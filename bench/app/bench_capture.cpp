@@ -4,6 +4,7 @@
 #include "../Figures.h"
 #include "CaptureArea.h"
 #include "ColorsForm.h"
+#include "Screen.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -52,12 +53,13 @@ int main(int argc, char **argv)
     QCursor::setPos(Pointer);
     QApplication::processEvents();
 
+    const TQtScreen screen; // as the window reads it
     bool copied = true;
     for (int zoom = 1; zoom <= form.czoom->count(); ++zoom) {
         form.czoom->setCurrentIndex(zoom - 1);
-        const QPoint pointer = form.CaptureScreen.PointerPos();
+        const QPoint pointer = screen.PointerPos();
         const QRect area = CaptureSource(pointer, form.imcap->size(), zoom,
-                                         MonitorUnder(pointer, form.CaptureScreen.Monitors()));
+                                         MonitorUnder(pointer, screen.Monitors()));
         form.imcap->PictureToDrawOn().fill(Unseen);
         Measure(form, area); // warm-up
         const TTickTimes times = Measure(form, area);

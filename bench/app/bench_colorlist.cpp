@@ -8,6 +8,7 @@
 #include "ColorListText.h"
 #include "ColorsForm.h"
 #include "LoopWatch.h"
+#include "ProcessStatus.h"
 #include "UserListFolder.h"
 
 #include <QApplication>
@@ -27,30 +28,12 @@ namespace {
 constexpr int ItemCount = 1'000'000;
 constexpr int ScrollSteps = 200;
 
-// A line of /proc/self/status in kB, such as "VmRSS:".
-long StatusKilobytes(const std::string &field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(field.size()));
-    }
-    return -1;
-}
-
 // Resident memory of this process in kB, once the allocator has handed back what it keeps free
 // (grown and released buffers would otherwise count as the list's).
 long ResidentKilobytes()
 {
     malloc_trim(0);
     return StatusKilobytes("VmRSS:");
-}
-
-// The peak of resident memory starts again from what is resident now.
-void ResetResidentPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 long long FileSize(const QByteArray &path)
@@ -146,8 +129,6 @@ double ScrollMilliseconds(QScrollBar *bar, TPaintWatch &watch, Position position
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     // The window keeps its unsaved list here, not in the user's state folder.

@@ -62,8 +62,6 @@ template<typename Settle> TStepTimes Measure(TfrmColors &form, QColorDialog &dia
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     TfrmColors form;
@@ -83,7 +81,7 @@ int main(int argc, char **argv)
 
     // The same drag, until repainted, with the contrast window open and following the color, in
     // blocks taken in turn with it closed.
-    form.actContrast->trigger();
+    form.ContrastAction()->trigger();
     TContrastWindow *contrast = form.ContrastWindow();
     std::vector<double> withContrast;
     std::vector<double> withoutContrast;

@@ -36,8 +36,6 @@ void Report(const char *what, double microseconds)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     // Two colors in turn, so that every setter call differs from the stored value and repaints.

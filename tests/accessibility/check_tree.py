@@ -79,6 +79,15 @@ def value(node):
     return node.queryValue().currentValue
 
 
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def press_half(stepper, name):
+    """Presses the button of that name in a hex editor's pair of arrows."""
+    act(next(h for h in children(stepper) if h.name == name), "Press")
+
+
 app = wait_until(program)
 if app is None:
     sys.exit("FAIL the program did not appear on the accessibility bus")
@@ -128,10 +137,15 @@ for channel in ("Red", "Green", "Blue"):
     check((decimal.queryValue().minimumValue, decimal.queryValue().maximumValue) == (0, 255),
           f'"{channel} decimal" ranges over 0..255')
     check(text(role_and_name(f"{channel} hex", "text")) == "00", f'"{channel} hex" reads 00')
-    stepper = role_and_name(f"{channel} hex step", "spin button")
-    check({"Increase", "Decrease"} <= set(actions(stepper)),
-          f'"{channel} hex step" offers Increase and Decrease')
-    check(pyatspi.STATE_FOCUSABLE not in states(stepper), f'"{channel} hex step" takes no focus')
+    # The arrows hold no value of their own: a group of two buttons, not a spin button.
+    stepper = role_and_name(f"{channel} hex step", "panel")
+    halves = children(stepper)
+    check([(h.getRoleName(), h.name) for h in halves]
+          == [("push button", "Increase"), ("push button", "Decrease")],
+          f'"{channel} hex step" holds the buttons Increase and Decrease')
+    check(all("Press" in actions(h) for h in halves), f'"{channel} hex step"\'s buttons offer Press')
+    check(not any(pyatspi.STATE_FOCUSABLE in states(n) for n in [stepper] + halves),
+          f'"{channel} hex step" takes no focus')
 role_and_name("Hexadecimal triplet", "text")
 for name in ("The color", "Web safe color", "Select safe color"):
     check("Press" in actions(role_and_name(name, "push button")), f'"{name}" offers Press')
@@ -214,9 +228,9 @@ check(was_heard("object:property-change:accessible-value", "Green"),
       'the new value of slider "Green" was announced')
 check(wait_until(lambda: not showing(mark), 5), "the web-safe mark is gone for #3382FF")
 
-act(control("Red hex step"), "Increase")
+press_half(control("Red hex step"), "Increase")
 color_is("#3482FF", "#3399FF", 'Increase on "Red hex step"')
-act(control("Blue hex step"), "Decrease")
+press_half(control("Blue hex step"), "Decrease")
 color_is("#3482FE", "#3399FF", 'Decrease on "Blue hex step"')
 
 heard.clear()

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "ActiveControl.h"
 #include "Beep.h"
 #include "ColorsForm.h"
-#include "ErrorReport.h"
+#include "ErrorReports.h"
 #include "ScopedEnvironment.h"
 
 #include <QClipboard>
@@ -18,17 +19,16 @@
 struct FormFixture
 {
     FormFixture()
-        : StateHome("XDG_STATE_HOME", QFile::encodeName(StateFolder.path())),
-          Form(std::make_unique<TfrmColors>())
+        : StateHome("XDG_STATE_HOME", QFile::encodeName(StateFolder.path()))
     {
-        SetErrorReportHook([this](const QString &text) { Errors << text; });
+        InstallAccessibility(); // as main() does, before any window
+        Form = std::make_unique<TfrmColors>();
         SetBeepHook([this] { ++Beeps; });
     }
 
     ~FormFixture()
     {
         Form.reset(); // what the window reports as it closes is collected too
-        SetErrorReportHook({});
         SetBeepHook({});
     }
 
@@ -91,10 +91,10 @@ struct FormFixture
         Form->clrpick->repaint();
     }
 
+    TErrorReports Errors;
     QTemporaryDir StateFolder;
     TScopedEnvironment StateHome;
     std::unique_ptr<TfrmColors> Form;
-    QStringList Errors;
     int Beeps = 0;
 };
 

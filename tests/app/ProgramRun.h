@@ -27,14 +27,18 @@ public:
     // Whether the program told, within timeout, that its capture windows are on screen.
     bool CaptureShown(int timeout = 30000)
     {
-        return QTest::qWaitFor(
-            [this] {
-                Read();
-                return Errors.contains("the capture windows are shown")
-                    || FProcess.state() == QProcess::NotRunning;
-            },
-            timeout)
-            && Errors.contains("the capture windows are shown");
+        return Told("the capture windows are shown", timeout);
+    }
+
+    // Whether the pointer came to one of its capture windows, or the keys to the one on that
+    // screen, within timeout: a click or a key sent before may be lost.
+    bool PointerCame(int timeout = 10000)
+    {
+        return Told("the pointer came to the capture window on ", timeout);
+    }
+    bool KeysCame(const QString &screen, int timeout = 10000)
+    {
+        return Told("the keys came to the capture window on " + screen.toUtf8() + '\n', timeout);
     }
 
     // Whether the program ended of itself within timeout; Status, Output and Errors then hold
@@ -63,6 +67,18 @@ public:
     QByteArray Errors;
 
 private:
+    // Whether the program's capture log told this within timeout.
+    bool Told(const QByteArray &note, int timeout)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                Read();
+                return Errors.contains(note) || FProcess.state() == QProcess::NotRunning;
+            },
+            timeout)
+            && Errors.contains(note);
+    }
+
     void Read()
     {
         Output += FProcess.readAllStandardOutput();

@@ -45,7 +45,7 @@ void TestAccessibility::textWrittenByAClientActsAsAPaste()
     red->editableTextInterface()->deleteText(1, 3);
     QCOMPARE(red->textInterface()->text(0, red->textInterface()->characterCount()), QStringLiteral("2"));
     QCOMPARE(fixture.Form->btnCc->text(), QStringLiteral("#020000"));
-    QVERIFY(fixture.Errors.isEmpty());
+    QVERIFY(fixture.Errors.Texts.isEmpty());
 }
 
 // The pointer's color panel has none until the capture shows one: a panel in a system color says

@@ -1,8 +1,8 @@
 #include "BannerChoice.h"
 #include "BannerOffsets.h"
 #include "FormTest.h"
-#include "MenuAnswer.h"
 #include "ScopedEnvironment.h"
+#include "WindowAnswer.h"
 
 #include <QAccessibleActionInterface>
 #include <QDesktopServices>
@@ -174,7 +174,7 @@ void TestBannerHandlers::stopAndPlayFromTheMenu()
     QVERIFY(Form->t->isActive());
     QCOMPARE(LoadBannerChoice(), TBannerChoice::Play);
     QTRY_VERIFY(Form->p->Tag > 5);
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // Beside Press, the banner offers the menu's entry as an action of its own.
@@ -196,12 +196,12 @@ void TestBannerHandlers::stopAndPlayAsAccessibleActions()
 // A new window, as in the next run, starts on the first step with its timer stopped.
 void TestBannerHandlers::stoppedStaysStoppedInTheNextRun()
 {
-    Form->actBannerMotion->trigger();
+    Form->BannerMotionAction()->trigger();
     cleanup();
     TfrmColors next;
     QVERIFY(!next.t->isActive());
     QCOMPARE(next.p->Tag, 1);
-    QCOMPARE(next.actBannerMotion->text(), QStringLiteral("Play animation"));
+    QCOMPARE(next.BannerMotionAction()->text(), QStringLiteral("Play animation"));
     next.show();
     QVERIFY(QTest::qWaitForWindowExposed(&next));
     QTest::qWait(50);
@@ -248,7 +248,7 @@ void TestBannerHandlers::settingsFileFollowsTheXdgRule()
 // whole again once it goes.
 void TestBannerHandlers::focusedBannerShowsItsFocus()
 {
-    Form->actBannerMotion->trigger();
+    Form->BannerMotionAction()->trigger();
     const QImage rows = RowsOfStep(1);
     Form->p->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(Shown(Form->p).pixel(0, 0), rows.pixel(0, 0) ^ 0x00FFFFFF);

@@ -1,9 +1,9 @@
 #include "CaptureArea.h"
 #include "Image.h"
-#include "MonitorFill.h"
+#include "PatternWindow.h"
+#include "XdoTool.h"
 #include "Screen.h"
 
-#include <QProcess>
 #include <QScreen>
 #include <QtTest>
 
@@ -32,7 +32,7 @@ private slots:
 
 private:
     TQtScreen Screen;
-    QList<TMonitorFill *> Fills;
+    QList<TPatternWindow *> Fills;
 };
 
 void TestCaptureMonitors::initTestCase()
@@ -45,8 +45,8 @@ void TestCaptureMonitors::initTestCase()
               screen->geometry().width(), screen->geometry().height(),
               screen->devicePixelRatio());
     for (QScreen *screen : QGuiApplication::screens()) {
-        auto *fill = new TMonitorFill(screen, screen->name() == "M1" ? 1 : 0,
-                                      DeviceGeometry(screen).topLeft());
+        auto *fill = new TPatternWindow(screen, screen->name() == "M1" ? 1 : 0,
+                                        DeviceGeometry(screen).topLeft());
         Fills.append(fill);
         fill->show();
         QVERIFY(QTest::qWaitForWindowExposed(fill));
@@ -69,7 +69,7 @@ void TestCaptureMonitors::monitorsInDevicePixels()
     std::sort(monitors.begin(), monitors.end(),
               [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
     QCOMPARE(monitors, (QList<QRect> {M0, M1}));
-    QCOMPARE(QProcess::execute("xdotool", {"mousemove", "1301", "1001"}), 0);
+    QVERIFY(XdoMoveTo(QPoint(1301, 1001)));
     QCOMPARE(Screen.PointerPos(), QPoint(1301, 1001));
 }
 
@@ -98,9 +98,7 @@ void TestCaptureMonitors::pictureFromMonitorUnderPointer()
     QFETCH(int, zoom);
     QFETCH(int, monitor);
     QFETCH(QRect, source);
-    QCOMPARE(QProcess::execute("xdotool", {"mousemove", QString::number(pointer.x()),
-                                           QString::number(pointer.y())}),
-             0);
+    QVERIFY(XdoMoveTo(pointer));
     QTRY_COMPARE(Screen.PointerPos(), pointer);
     TImage image;
     image.resize(PictureSize);
@@ -133,17 +131,13 @@ void TestCaptureMonitors::nothingWhilePointerInsideWindowOnSecondMonitor()
     const QRect frame = Screen.FromLogical(window.frameGeometry());
     QCOMPARE(frame.topLeft(), M1.topLeft() + QPoint(100, 100) * second->devicePixelRatio());
     for (const QPoint &inside : {frame.topLeft(), frame.bottomRight()}) {
-        QCOMPARE(QProcess::execute("xdotool", {"mousemove", QString::number(inside.x()),
-                                               QString::number(inside.y())}),
-                 0);
+        QVERIFY(XdoMoveTo(inside));
         QTRY_COMPARE(Screen.PointerPos(), inside);
         CaptureTick(Screen, frame, 1, *image);
         QVERIFY(!image->HasPicture());
     }
     const QPoint outside = frame.bottomRight() + QPoint(1, 1);
-    QCOMPARE(QProcess::execute("xdotool", {"mousemove", QString::number(outside.x()),
-                                           QString::number(outside.y())}),
-             0);
+    QVERIFY(XdoMoveTo(outside));
     QTRY_COMPARE(Screen.PointerPos(), outside);
     CaptureTick(Screen, frame, 1, *image);
     QVERIFY(image->HasPicture());

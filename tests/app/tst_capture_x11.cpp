@@ -1,9 +1,10 @@
 #include "CaptureArea.h"
 #include "Image.h"
+#include "PatternWindow.h"
 #include "Screen.h"
+#include "XdoTool.h"
 
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
 #include <QtTest>
 
@@ -14,44 +15,6 @@ constexpr QRect PatternGeometry(10, 10, 160, 140);
 constexpr QPoint PointerOverPattern(90, 80);
 constexpr QPoint HostPosition(250, 200);
 constexpr QSize PictureSize(133, 126);
-
-// Tells every device pixel of the pattern window from every other.
-QRgb PatternColor(int x, int y)
-{
-    return qRgb(x % 256, y % 256, 64 + x / 256 * 2 + y / 256);
-}
-
-// Drives the X server from outside, as a user's mouse does.
-int XdoTool(const QPoint &devicePos, const QStringList &more = {})
-{
-    return QProcess::execute(
-        "xdotool",
-        QStringList {"mousemove", QString::number(devicePos.x()), QString::number(devicePos.y())}
-            + more);
-}
-
-// A frameless top-level window showing PatternColor at each of its device pixels.
-class TPatternWindow : public QWidget
-{
-public:
-    TPatternWindow()
-    {
-        setWindowFlag(Qt::FramelessWindowHint);
-        setGeometry(PatternGeometry);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const qreal ratio = devicePixelRatioF();
-        QImage pattern(size() * ratio, QImage::Format_RGB32);
-        for (int y = 0; y < pattern.height(); ++y)
-            for (int x = 0; x < pattern.width(); ++x)
-                pattern.setPixel(x, y, PatternColor(x, y));
-        pattern.setDevicePixelRatio(ratio);
-        QPainter(this).drawImage(QPoint(0, 0), pattern);
-    }
-};
 
 // Stands for the main window: a top-level window holding the image.
 struct THost
@@ -64,6 +27,7 @@ struct THost
         Window.setWindowFlag(Qt::FramelessWindowHint);
         Window.setGeometry(QRect(HostPosition, PictureSize));
         Image->setGeometry(QRect(QPoint(0, 0), PictureSize));
+        Image->NativePointerPos = NativePointerPos; // as the window sets it
     }
 };
 } // namespace
@@ -96,13 +60,13 @@ void TestCaptureX11::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     Ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     qInfo("device pixels per logical pixel: %g", Ratio);
-    Pattern = new TPatternWindow;
+    Pattern = new TPatternWindow(QGuiApplication::primaryScreen(), PatternGeometry, 0);
     Pattern->show();
     QVERIFY(QTest::qWaitForWindowExposed(Pattern));
     // Painted on the screen, not just exposed.
     const QPoint origin = PatternDevicePos(QPoint());
     QTRY_COMPARE(Screen.Grab(QRect(origin + QPoint(5, 6), QSize(1, 1))).pixel(0, 0),
-                 PatternColor(5, 6));
+                 DeviceColor(0, QPoint(5, 6)));
 }
 
 void TestCaptureX11::cleanupTestCase()
@@ -129,7 +93,7 @@ void TestCaptureX11::displayAndPointerInDevicePixels()
     QCursor::setPos(QPoint(200, 150));
     QCOMPARE(Screen.PointerPos(), QPoint(qRound(200 * Ratio), qRound(150 * Ratio)));
     // Odd device positions too, which have no logical position of their own at scale 2.
-    QCOMPARE(XdoTool(QPoint(301, 221)), 0);
+    QVERIFY(XdoMoveTo(QPoint(301, 221)));
     QCOMPARE(Screen.PointerPos(), QPoint(301, 221));
     // Both edges rounded, so at fractional scales the size may differ from the scaled size.
     const auto device = [this](int logical) { return qRound(logical * Ratio); };
@@ -145,7 +109,7 @@ void TestCaptureX11::grabReadsDevicePixels()
     QCOMPARE(pixels.size(), QSize(7, 9));
     for (int y = 0; y < pixels.height(); ++y)
         for (int x = 0; x < pixels.width(); ++x)
-            QCOMPARE(pixels.pixel(x, y), PatternColor(3 + x, 5 + y));
+            QCOMPARE(pixels.pixel(x, y), DeviceColor(0, QPoint(3 + x, 5 + y)));
 }
 
 void TestCaptureX11::zoomEightPointerPixelFillsCentreBlock()
@@ -158,11 +122,11 @@ void TestCaptureX11::zoomEightPointerPixelFillsCentreBlock()
     const QImage &picture = host.Image->Picture();
     for (int y = 63; y <= 70; ++y)
         for (int x = 66; x <= 74; ++x)
-            QCOMPARE(picture.pixel(x, y), PatternColor(pointer.x(), pointer.y()));
-    QCOMPARE(picture.pixel(65, 63), PatternColor(pointer.x() - 1, pointer.y()));
-    QCOMPARE(picture.pixel(75, 71), PatternColor(pointer.x() + 1, pointer.y() + 1));
-    QCOMPARE(picture.pixel(0, 0), PatternColor(pointer.x() - 8, pointer.y() - 8));
-    QCOMPARE(picture.pixel(132, 125), PatternColor(pointer.x() + 7, pointer.y() + 7));
+            QCOMPARE(picture.pixel(x, y), DeviceColor(0, pointer));
+    QCOMPARE(picture.pixel(65, 63), DeviceColor(0, QPoint(pointer.x() - 1, pointer.y())));
+    QCOMPARE(picture.pixel(75, 71), DeviceColor(0, QPoint(pointer.x() + 1, pointer.y() + 1)));
+    QCOMPARE(picture.pixel(0, 0), DeviceColor(0, QPoint(pointer.x() - 8, pointer.y() - 8)));
+    QCOMPARE(picture.pixel(132, 125), DeviceColor(0, QPoint(pointer.x() + 7, pointer.y() + 7)));
 }
 
 void TestCaptureX11::nothingWhilePointerInsideWindow()
@@ -208,10 +172,7 @@ void TestCaptureX11::clickPicksShownPixel()
     const QRect image
         = Screen.FromLogical(QRect(host.Image->mapToGlobal(QPoint()), host.Image->size()));
     const QPoint click = image.topLeft() + offset;
-    QCOMPARE(QProcess::execute("xdotool",
-                               {"mousemove", QString::number(click.x()), QString::number(click.y()),
-                                "click", "1"}),
-             0);
+    QVERIFY(XdoMoveTo(click, {"click", "1"}));
     QTRY_COMPARE(downs.size(), 1);
     const QRgb shown = Screen.Grab(QRect(click, QSize(1, 1))).pixel(0, 0);
     QCOMPARE(host.Image->Picture().pixel(downs[0]), shown);

@@ -1,5 +1,5 @@
-#include "../controls/PaintCounter.h"
 #include "FormTest.h"
+#include "PaintCounter.h"
 
 #include <QPainter>
 
@@ -94,12 +94,14 @@ void TestCaptureHandlers::liveCopyFreezeHoverAndPick()
     QVERIFY(!Form->tcap->isActive());
     QCOMPARE(Form->imcap->Tag, 2);
 
-    // The preview only reads the picture: a series of moves repaints nothing of the image.
-    QTest::qWait(100); // the last tick's repaint
+    // The preview only reads the picture: a series of moves repaints nothing of the image. A
+    // repaint paints every update of the window pending at once: the last tick's before counting,
+    // and any the moves asked for with the swatch's after them.
+    Form->imcap->repaint();
     TPaintCounter paints(Form->imcap);
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(Form->imcap, QPoint(step * 4, step * 5));
-    QTest::qWait(100);
+    Form->ptmp->repaint();
     QCOMPARE(paints.Paints, 0);
     QCOMPARE(Form->ptmp->Color(), Blue);
     QCOMPARE(Form->imcap->cursor().shape(), Qt::PointingHandCursor);
@@ -133,4 +135,5 @@ void TestCaptureHandlers::pointerOverTheWindowHoldsThePicture()
 }
 
 QTEST_MAIN(TestCaptureHandlers)
+#include "PaintCounter.h"
 #include "tst_capturehandlers.moc"

@@ -1,4 +1,5 @@
 #include "FormTest.h"
+#include "WindowAnswer.h"
 
 #include <QMessageBox>
 
@@ -140,7 +141,7 @@ void TestChannelEditors::decimalEditor()
     const TColorChannels left {redAfterLeaving, 51, 102};
     QCOMPARE(Current(), left);
     QCOMPARE(Form->btnCc->text(), Code(left));
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 void TestChannelEditors::hexEditor_data()
@@ -229,7 +230,7 @@ void TestChannelEditors::pastedTextIsNotFiltered()
     QCOMPARE(edit->text(), afterLeaving);
     QCOMPARE(Current(), (TColorChannels {redAfterLeaving, 51, 102}));
     QCOMPARE(Fixture->Beeps, 0);
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 void TestChannelEditors::stepper_data()
@@ -269,7 +270,7 @@ void TestChannelEditors::stepper()
     QCOMPARE(ActiveControl(Form), nullptr);
     QCOMPARE(Form->c1->text(), QString::fromStdString(ChannelHex(red)));
     QCOMPARE(Form->dr->text(), QString::number(red));
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // The decimal editor being typed in is left before the step reads the hex editor, which the
@@ -287,12 +288,12 @@ void TestChannelEditors::stepperEndsTheEditingFirst()
 void TestChannelEditors::heldStepperRepeats()
 {
     QTest::mousePress(Form->u2, Qt::LeftButton, {}, UpperHalf(Form->u2));
-    QTest::qWait(1200);
+    QTRY_VERIFY_WITH_TIMEOUT(CurGreen >= 3, 5000);
     QTest::mouseRelease(Form->u2, Qt::LeftButton, {}, UpperHalf(Form->u2));
     const int released = CurGreen;
-    QVERIFY2(released >= 3, qPrintable(QString::number(released)));
     QCOMPARE(Form->c2->text(), QString::fromStdString(ChannelHex(released)));
-    QTest::qWait(300);
+    QVERIFY(!Form->u2->Repeating());
+    QCoreApplication::processEvents();
     QCOMPARE(CurGreen, released);
 }
 
@@ -304,7 +305,7 @@ void TestChannelEditors::stepperOnNonHexTextReportsTheError()
 
     FormFixture::Click(Form->u1, UpperHalf(Form->u1));
     const QString message = QStringLiteral("'$zz' is not a valid integer value.");
-    QCOMPARE(Fixture->Errors, QStringList {message});
+    QCOMPARE(Fixture->Errors.Texts, QStringList {message});
     QCOMPARE(Current(), (TColorChannels {0, 20, 30}));
     // The editing was ended before the failure, and that stays so.
     QCOMPARE(ActiveControl(Form), nullptr);
@@ -312,10 +313,10 @@ void TestChannelEditors::stepperOnNonHexTextReportsTheError()
 
     // Held, it fails once, when the repetition starts, and does not repeat the failure.
     QTest::mousePress(Form->u1, Qt::LeftButton, {}, LowerHalf(Form->u1));
-    QTRY_COMPARE_WITH_TIMEOUT(Fixture->Errors.size(), 2, 5000);
-    QTest::qWait(500);
+    QTRY_COMPARE_WITH_TIMEOUT(Fixture->Errors.Texts.size(), 2, 5000);
+    QVERIFY(!Form->u1->Repeating()); // nothing left to fail again
     QTest::mouseRelease(Form->u1, Qt::LeftButton, {}, LowerHalf(Form->u1));
-    QCOMPARE(Fixture->Errors, (QStringList {message, message}));
+    QCOMPARE(Fixture->Errors.Texts, (QStringList {message, message}));
     QCOMPARE(Current(), (TColorChannels {0, 20, 30}));
 }
 
@@ -331,18 +332,15 @@ void TestChannelEditors::stepperErrorShowsTheDefaultBox()
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        }
-    });
-    closer.start(20);
-    FormFixture::Click(Form->u3, UpperHalf(Form->u3));
-    closer.stop();
+    {
+        TWindowAnswer<QMessageBox> closer([&](QMessageBox &box) {
+            title = box.windowTitle();
+            text = box.text();
+            icon = box.icon();
+            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        FormFixture::Click(Form->u3, UpperHalf(Form->u3));
+    }
     QCoreApplication::setApplicationName(appName);
 
     QCOMPARE(title, QStringLiteral("Huevane"));
@@ -405,7 +403,7 @@ void TestChannelEditors::tripletBox()
     if (!box.isEmpty())
         QCOMPARE(Form->btnCc->text(), box);
     QCOMPARE(Form->dr->text(), QString::number(channels.Red));
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // A recovery that lost one character per nested run would nest once per pasted character.
@@ -431,7 +429,7 @@ void TestChannelEditors::longPastedTripletEndsWellFormed()
     FormFixture::PasteInto(Form->efull, text);
     QCOMPARE(Current(), channels);
     QCOMPARE(Form->efull->text(), Code(channels));
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // Typing (with a character the filter drops), leaving and stepping reach the channel of the

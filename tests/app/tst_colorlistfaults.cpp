@@ -95,7 +95,7 @@ void TestColorListFaults::failedSaveReportsAndKeepsOldFile()
         }
         ChooseFile(Form->btnSave, Path(name));
     }
-    QCOMPARE(Fixture->Errors, QStringList {message.arg(Path(name))});
+    QCOMPARE(Fixture->Errors.Texts, QStringList {message.arg(Path(name))});
     QCOMPARE(Content(Path("old.clr")), OldFile);
     QCOMPARE(QDir(Dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList {"old.clr"});
@@ -134,7 +134,7 @@ void TestColorListFaults::strangeFileLoads()
         QCOMPARE(RGB(CurRed, CurGreen, CurBlue), color.value_or(RGB(1, 2, 3)));
     }
     qInfo("%lld ms to load, draw and pick", clock.elapsed());
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 QTEST_MAIN(TestColorListFaults)

@@ -217,7 +217,7 @@ void TestColorListHandlers::pickTakesTheRowsColor()
                       RowCentre(Form->colorlist, 1));
     QCOMPARE(Form->colorlist->ItemIndex(), 1);
     QCOMPARE(Current(), expected);
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 void TestColorListHandlers::loadAndSaveThroughTheDialogs()
@@ -242,7 +242,7 @@ void TestColorListHandlers::loadAndSaveThroughTheDialogs()
     QCOMPARE(Form->colorlist->ItemIndex(), -1);
     QCOMPARE(Current(), (TColorChannels {1, 2, 3}));
     QCOMPARE(SeenTitles, (QStringList {"Save color list", "Load color list"}));
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 void TestColorListHandlers::gimpPaletteSavedAndLoaded_data()
@@ -283,7 +283,7 @@ void TestColorListHandlers::gimpPaletteSavedAndLoaded()
     QCOMPARE(Form->colorlist->Items(), Items({"#FF8000", "#00FF7F"}));
     QCOMPARE(Form->colorlist->ItemIndex(), -1);
     QCOMPARE(Current(), (TColorChannels {1, 2, 3}));
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 void TestColorListHandlers::handWrittenPaletteLoads_data()
@@ -302,7 +302,7 @@ void TestColorListHandlers::handWrittenPaletteLoads()
     AnswerFileDialog(path, "GIMP palette (*.gpl)");
     QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
     QCOMPARE(Form->colorlist->Items(), Items({"#FF5E3A", "#FF9500", "#5856D6", "#000000"}));
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 void TestColorListHandlers::failedLoadKeepsTheList_data()
@@ -335,7 +335,7 @@ void TestColorListHandlers::failedLoadKeepsTheList()
         QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
         QVERIFY2(watch.LongestStall() < 1000, qPrintable(QString::number(watch.LongestStall())));
     }
-    QCOMPARE(Fixture->Errors, QStringList {"Cannot open file " + path + "."});
+    QCOMPARE(Fixture->Errors.Texts, QStringList {"Cannot open file " + path + "."});
     QCOMPARE(Form->colorlist->Items(), Items({"#111111", "#222222"}));
 }
 
@@ -349,7 +349,7 @@ void TestColorListHandlers::cancelledDialogsChangeNothing()
     QTest::mouseClick(Form->btnSave, Qt::LeftButton);
     QCOMPARE(Form->colorlist->Items(), Items({"#111111"}));
     QVERIFY(QDir(dir.path()).isEmpty());
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // The user keeps a start list by saving it into the folder that both dialogs offer; the next
@@ -394,7 +394,7 @@ void TestColorListHandlers::startListSavedInTheUserFolder()
         QCOMPARE(next.colorlist->Items(), mine);
     }
     QCOMPARE(Content(folder + "/default.clr"), saved);
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // Every swatch shows its exact color: the focus rectangle only inverts every other pixel of the

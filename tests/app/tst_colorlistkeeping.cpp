@@ -1,7 +1,7 @@
 #include "../core/ItemBytes.h"
 #include "ColorListText.h"
 #include "ColorsForm.h"
-#include "ErrorReport.h"
+#include "ErrorReports.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "LoopWatch.h"
@@ -85,7 +85,7 @@ private:
     std::unique_ptr<QTemporaryDir> Dir;
     std::vector<std::unique_ptr<TScopedEnvironment>> Environment;
     std::unique_ptr<TfrmColors> Form;
-    QStringList Errors;
+    std::optional<TErrorReports> Errors;
 };
 
 void TestColorListKeeping::init()
@@ -99,14 +99,13 @@ void TestColorListKeeping::init()
     QVERIFY(QDir(Dir->path()).mkpath("data/huevane") && QDir(Dir->path()).mkpath("home"));
     QVERIFY(WriteBytes(Path("data/huevane/default.clr"), StartList));
     QVERIFY(WriteBytes(Path("other.clr"), OtherItems.join("\r\n")));
-    Errors.clear();
-    SetErrorReportHook([this](const QString &text) { Errors << text; });
+    Errors.emplace();
 }
 
 void TestColorListKeeping::cleanup()
 {
     Form.reset();
-    SetErrorReportHook({});
+    Errors.reset();
     Environment.clear();
     Dir.reset();
 }
@@ -190,23 +189,34 @@ void TestColorListKeeping::keptUntilSavedOrEqual()
         QCOMPARE(Content(KeptPath()), QByteArray::fromStdString(JoinColorList(ToItems(next))));
     Form = Open();
     QCOMPARE(ToByteArrays(Form->colorlist->Items()), next);
-    QVERIFY(Errors.isEmpty());
+    QVERIFY(Errors->Texts.isEmpty());
 }
 
-// Killed 1.5 s after a change, with no chance to write at exit, the program has kept it already.
-void TestColorListKeeping::keptThroughAKill()
+namespace {
+// This test program started again to Add a color to the window and run on; true once it has.
+bool StartAdding(QProcess &program)
 {
-    QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(AddAndRunVariable, "1");
     program.setProcessEnvironment(environment);
     program.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(program.waitForStarted());
+    if (!program.waitForStarted())
+        return false;
     QByteArray output;
     while (!output.contains("added") && program.waitForReadyRead(30000))
         output += program.readAllStandardOutput();
+    return output.contains("added");
+}
+} // namespace
+
+// Killed once it has kept a change, with no chance to write at exit, the program loses nothing.
+void TestColorListKeeping::keptThroughAKill()
+{
+    QProcess program;
+    QVERIFY(StartAdding(program));
+    // Within a second of the change (the half second beyond for a busy machine), while it runs.
+    QTRY_COMPARE_WITH_TIMEOUT(Content(KeptPath()), StartList + Added + "\r\n", 1500);
     QCOMPARE(program.state(), QProcess::Running);
-    QTest::qWait(1500);
     program.kill();
     QVERIFY(program.waitForFinished());
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
@@ -220,14 +230,7 @@ void TestColorListKeeping::keptThroughAKill()
 void TestColorListKeeping::keptThroughTheEndOfTheSession()
 {
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(AddAndRunVariable, "1");
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(program.waitForStarted());
-    QByteArray output;
-    while (!output.contains("added") && program.waitForReadyRead(30000))
-        output += program.readAllStandardOutput();
+    QVERIFY(StartAdding(program));
     program.terminate();
     QVERIFY(program.waitForFinished());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -265,7 +268,7 @@ void TestColorListKeeping::stateFolderOfTheUser()
     Form = Open();
     QVERIFY(QDir::setCurrent(workingFolder));
     QCOMPARE(ToByteArrays(Form->colorlist->Items()), StartItems + QByteArrayList {Added});
-    QVERIFY(Errors.isEmpty());
+    QVERIFY(Errors->Texts.isEmpty());
 }
 
 void TestColorListKeeping::cannotBeKept_data()
@@ -303,20 +306,21 @@ void TestColorListKeeping::cannotBeKept()
 
     Form = Open();
     QTest::mouseClick(Form->btnAdd, Qt::LeftButton);
-    QTRY_COMPARE(Errors.size(), qsizetype(1));
+    QTRY_COMPARE(Errors->Texts.size(), qsizetype(1));
     // Named, with the system's reason.
     const QString prefix = "Cannot keep the color list: " + Path(named) + ": ";
-    const QString reason = Errors.constFirst().mid(prefix.size());
-    QVERIFY2(Errors.constFirst().startsWith(prefix) && reason.endsWith('.') && reason.size() > 1
+    const QString report = Errors->Texts.constFirst();
+    const QString reason = report.mid(prefix.size());
+    QVERIFY2(report.startsWith(prefix) && reason.endsWith('.') && reason.size() > 1
                  && reason != "Unknown error.",
-             qPrintable(Errors.constFirst()));
+             qPrintable(report));
     QCOMPARE(ToByteArrays(Form->colorlist->Items()), StartItems + QByteArrayList {Added});
     QTest::mouseClick(Form->btnAdd, Qt::LeftButton);
     Form->colorlist->setItemIndex(0);
     QTest::mouseClick(Form->btnDel, Qt::LeftButton);
     QTest::qWait(1000);
     Form.reset();
-    QCOMPARE(Errors.size(), qsizetype(1));
+    QCOMPARE(Errors->Texts.size(), qsizetype(1));
     QVERIFY(!QFileInfo(KeptPath()).isFile());
 }
 
@@ -355,7 +359,7 @@ void TestColorListKeeping::keptFileThatCannotBeRead()
     QCOMPARE(ToByteArrays(Form->colorlist->Items()), StartItems);
     Form.reset();
     QCOMPARE(kindOfEntry(), kind);
-    QVERIFY(Errors.isEmpty());
+    QVERIFY(Errors->Texts.isEmpty());
 }
 
 int main(int argc, char *argv[])

@@ -1,4 +1,5 @@
-#include "MonitorFill.h"
+#include "PatternWindow.h"
+#include "XdoTool.h"
 #include "ProgramRun.h"
 #include "Screen.h"
 
@@ -32,10 +33,9 @@ private:
     // A monitor's bounds in the X server's pixels, monitors from the left.
     static QRect Device(int monitor);
     static QRgb ShownAt(const QPoint &root);
-    static bool Run(const QStringList &xdotool);
     static bool MoveTo(const QPoint &root);
 
-    std::vector<std::unique_ptr<TMonitorFill>> Fills;
+    std::vector<std::unique_ptr<TPatternWindow>> Fills;
 };
 
 namespace {
@@ -63,14 +63,9 @@ QRgb TestCommandLine::ShownAt(const QPoint &root)
     return pixel.isNull() ? 0 : pixel.pixel(0, 0);
 }
 
-bool TestCommandLine::Run(const QStringList &xdotool)
-{
-    return QProcess::execute("xdotool", xdotool) == 0;
-}
-
 bool TestCommandLine::MoveTo(const QPoint &root)
 {
-    return Run({"mousemove", QString::number(root.x()), QString::number(root.y())});
+    return XdoMoveTo(root);
 }
 
 void TestCommandLine::initTestCase()
@@ -79,7 +74,7 @@ void TestCommandLine::initTestCase()
     const QList<QScreen *> screens = ScreensFromTheLeft();
     for (int monitor = 0; monitor < screens.size(); ++monitor) {
         auto &fill = Fills.emplace_back(
-            std::make_unique<TMonitorFill>(screens[monitor], monitor, QPoint()));
+            std::make_unique<TPatternWindow>(screens[monitor], monitor, QPoint()));
         fill->show();
     }
 }
@@ -195,11 +190,14 @@ void TestCommandLine::pickPrintsTheCode()
     QVERIFY2(program.CaptureShown(), program.Errors.constData());
     QCOMPARE(program.WayTaken(), "the X11 screen");
     QCOMPARE(program.Errors.count("the capture windows are shown"), 1);
-    QVERIFY(!Run({"search", "--name", MainWindowTitle})); // no main window
-    QTest::qWait(300); // a click too soon after the windows appear may be lost
+    QVERIFY(!XdoTool({"search", "--name", MainWindowTitle})); // no main window
     const QPoint root = Device(monitor).topLeft() + device;
     QVERIFY(MoveTo(root + QPoint(1, 1)) && MoveTo(root));
-    QVERIFY(Run(keys.isEmpty() ? QStringList {"click", "1"} : QStringList {"key"} + keys));
+    QVERIFY2(program.PointerCame(), program.Errors.constData());
+    if (!keys.isEmpty())
+        QVERIFY2(program.KeysCame(ScreensFromTheLeft().at(monitor)->name()),
+                 program.Errors.constData());
+    QVERIFY(XdoTool(keys.isEmpty() ? QStringList {"click", "1"} : QStringList {"key"} + keys));
     QVERIFY(program.Ended());
     QCOMPARE(program.Status, 0);
     QCOMPARE(QString::fromUtf8(program.Output), output + '\n');
@@ -209,9 +207,9 @@ void TestCommandLine::escapeTakesNothing()
 {
     TProgramRun program({"--pick"});
     QVERIFY(program.CaptureShown());
-    QTest::qWait(300);
     QVERIFY(MoveTo(Device(1).topLeft() + QPoint(100, 100)));
-    QVERIFY(Run({"key", "Escape"}));
+    QVERIFY(program.PointerCame() && program.KeysCame(ScreensFromTheLeft().at(1)->name()));
+    QVERIFY(XdoTool({"key", "Escape"}));
     QVERIFY(program.Ended());
     QCOMPARE(program.Status, 1);
     QCOMPARE(program.Output, QByteArray());

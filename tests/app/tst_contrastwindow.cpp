@@ -2,8 +2,8 @@
 #include "Contrast.h"
 #include "ContrastWindow.h"
 #include "FormTest.h"
-#include "MenuAnswer.h"
 #include "TextRoles.h"
+#include "WindowAnswer.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -138,7 +138,7 @@ void TestContrastWindow::fromTheSwatchTextFollowsTheCurrentColor()
     for (TEdit *hex : {Form->c1, Form->c2, Form->c3})
         QCOMPARE(hex->text(), QStringLiteral("76"));
     QTRY_COMPARE(Read(contrast, "AA normal text"), QStringLiteral("Pass"));
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // After a swap the background follows the current color and the text keeps white; a suggestion
@@ -175,7 +175,7 @@ void TestContrastWindow::swapMovesFollowingWithTheColor()
     const QString background = Read(contrast, "Nearest passing color code for AA normal text");
     Press(contrast, "Use " + background + " as background color");
     QTRY_COMPARE(Form->btnCc->text(), background);
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // A row's menu opens the window on the row's color as background, leaving the current color and
@@ -213,7 +213,7 @@ void TestContrastWindow::listRowAsBackground()
                           Form->colorlist->viewport()->mapToGlobal(at)));
     QCOMPARE(entries, (QStringList {"Check contrast\u2026", "Use as background", "Use as text"}));
     QVERIFY(!enabled); // the row holds no color
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // The shortcut works while an editor holds the focus and leaves its text alone; the window's
@@ -250,7 +250,7 @@ void TestContrastWindow::keyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!contrast->isVisible());
     Fixture->Pick(0x00, 0x00, 0x00); // closed, it is not refreshed, yet opens up to date
-    Form->actContrast->trigger();
+    Form->ContrastAction()->trigger();
     QTRY_COMPARE(Read(contrast, "Text color"), QStringLiteral("#000000"));
 }
 
@@ -287,7 +287,7 @@ void TestContrastWindow::typedCodes()
     written->editableTextInterface()->replaceText(0, 7, QStringLiteral("#335577"));
     QCOMPARE(Form->btnCc->text(), QStringLiteral("#335577")); // the text follows the current color
     QTRY_COMPARE(Read(contrast, "Text color"), QStringLiteral("#335577"));
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 void TestContrastWindow::ownTextMeetsAA_data()

@@ -1,10 +1,10 @@
-#include "../controls/PaintCounter.h"
 #include "BannerChoice.h"
 #include "BannerOffsets.h"
 #include "BannerPicture.h"
 #include "ColorScheme.h"
 #include "Contrast.h"
 #include "FormFixture.h"
+#include "PaintCounter.h"
 #include "SettingsPortal.h"
 #include "TextRoles.h"
 
@@ -89,6 +89,7 @@ private slots:
 private:
     // A window made once the portal holds its values, shown, with the portal's answer taken.
     bool Start();
+    void LaterChangeTaken();
 
     std::unique_ptr<TSettingsPortal> Portal;
     std::unique_ptr<FormFixture> Fixture;
@@ -145,7 +146,7 @@ void TestDesktopLook::followsTheColorScheme()
     QTRY_COMPARE(QApplication::palette(), DarkPalette());
     Portal->Change(Appearance, "color-scheme", 2u);
     QTRY_COMPARE(QApplication::palette(), qtOwn);
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 void TestDesktopLook::textAndMarksReadInBothSchemes_data()
@@ -212,7 +213,7 @@ void TestDesktopLook::textAndMarksReadInBothSchemes()
     const int dot = list.width() - 2 - list.width() % 2; // an even column: a dot on row 0
     QVERIFY(Ratio(list.pixel(dot, 0), list.pixel(dot + 1, 0)) >= 3);
     QVERIFY(Ratio(list.pixel(dot, 0), Form->colorlist->palette().color(QPalette::Base).rgb()) >= 3);
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // Swatches, bars, cells, list swatches, banner and magnifier show the same pixels in both schemes.
@@ -257,8 +258,20 @@ void TestDesktopLook::keepsThePaletteOfThePlatformTheme()
     QCOMPARE(QApplication::palette(), theme);
     Portal->Change(Appearance, "color-scheme", 2u);
     Portal->Change(Appearance, "color-scheme", 1u);
-    QTest::qWait(200);
+    // Told in order after them: once the banner has stopped, both changes have been taken.
+    Portal->Change(Gnome, "enable-animations", false);
+    QTRY_VERIFY(!Form->t->isActive());
     QCOMPARE(QApplication::palette(), theme);
+}
+
+// A change to the dark scheme, told after the changes sent before it: once the window has taken
+// it, it has taken them too. For a window whose desktop prefers no scheme: the palette is made
+// light first, so that only this change makes it dark.
+void TestDesktopLook::LaterChangeTaken()
+{
+    UseDarkPalette(false);
+    Portal->Change(Appearance, "color-scheme", 1u);
+    QTRY_COMPARE(QApplication::palette(), DarkPalette());
 }
 
 // Animations off: the banner shows its first step and stays, its timer stopped, nothing repainted;
@@ -269,9 +282,9 @@ void TestDesktopLook::bannerRestsWhereTheDesktopAsks()
     QVERIFY(Start());
     QTRY_VERIFY(!Form->t->isActive());
     QCOMPARE(Form->p->Tag, 1);
-    QCOMPARE(Form->actBannerMotion->text(), QStringLiteral("Play animation"));
+    QCOMPARE(Form->BannerMotionAction()->text(), QStringLiteral("Play animation"));
     QCOMPARE(Grab(Form->p), LoadBannerPicture().copy(0, BannerOffset(1), 150, 150));
-    QTest::qWait(100); // the repaint that shows the first step
+    Form->p->repaint(); // the pending repaint that shows the first step, done now
     TPaintCounter counter(Form->p);
     QTest::qWait(300);
     QCOMPARE(counter.Paints, 0);
@@ -280,11 +293,11 @@ void TestDesktopLook::bannerRestsWhereTheDesktopAsks()
     Portal->Change(Gnome, "enable-animations", true);
     QTRY_VERIFY(Form->t->isActive());
     QTRY_VERIFY(Form->p->Tag > 5);
-    QCOMPARE(Form->actBannerMotion->text(), QStringLiteral("Stop animation"));
+    QCOMPARE(Form->BannerMotionAction()->text(), QStringLiteral("Stop animation"));
     Portal->Change(Gnome, "enable-animations", false);
     QTRY_VERIFY(!Form->t->isActive());
     QCOMPARE(Form->p->Tag, 1);
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // The user's Play holds where the desktop asks for no animations, and their Stop where it allows
@@ -294,21 +307,20 @@ void TestDesktopLook::usersChoiceOverridesTheDesktop()
     Portal->Values = {{Gnome, {{"enable-animations", false}}}};
     QVERIFY(Start());
     QTRY_VERIFY(!Form->t->isActive());
-    Form->actBannerMotion->trigger();
+    Form->BannerMotionAction()->trigger();
     QVERIFY(Form->t->isActive());
     QCOMPARE(LoadBannerChoice(), TBannerChoice::Play);
     Portal->Change(Gnome, "enable-animations", true);
     Portal->Change(Gnome, "enable-animations", false);
-    QTest::qWait(200);
+    LaterChangeTaken();
     QVERIFY(Form->t->isActive());
 
     Fixture.reset();
     QVERIFY(Start()); // the next run, the desktop still asking for no animations
-    QTest::qWait(100);
     QVERIFY(Form->t->isActive());
-    Form->actBannerMotion->trigger();
+    Form->BannerMotionAction()->trigger();
     Portal->Change(Gnome, "enable-animations", true);
-    QTest::qWait(200);
+    LaterChangeTaken();
     QVERIFY(!Form->t->isActive());
     QCOMPARE(Form->p->Tag, 1);
     QCOMPARE(LoadBannerChoice(), TBannerChoice::Stop);

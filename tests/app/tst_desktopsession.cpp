@@ -6,7 +6,7 @@
 #include "FormFixture.h"
 #include "InputClient.h"
 #include "KWinStills.h"
-#include "MenuAnswer.h"
+#include "WindowAnswer.h"
 
 #include <QDBusInterface>
 #include <QElapsedTimer>
@@ -137,18 +137,20 @@ void TestDesktopSession::colorSchemeOnTheScreen()
     QElapsedTimer changed;
     changed.start();
     std::optional<TLook> light;
-    while (!light && changed.elapsed() < 5000) {
-        QTest::qWait(10);
-        const TLook seen(Screen(), *Form);
-        if (seen.Found && seen.Background == qRgb(0xEF, 0xEF, 0xEF))
-            light = seen;
-    }
+    const bool turned = QTest::qWaitFor(
+        [&] {
+            const TLook seen(Screen(), *Form);
+            if (seen.Found && seen.Background == qRgb(0xEF, 0xEF, 0xEF))
+                light = seen;
+            return light.has_value();
+        },
+        5000);
     const qint64 took = changed.elapsed();
-    QVERIFY(light);
+    QVERIFY(turned);
     QVERIFY2(took <= 1000, qPrintable(QStringLiteral("light after %1 ms").arg(took)));
     QVERIFY(light->Ratio(light->Text) >= 4.5);
     QVERIFY(!light->TextLighter());
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 namespace {
@@ -310,7 +312,7 @@ void TestDesktopSessionGnome::bannerFollowsEnableAnimations()
     QTRY_VERIFY_WITH_TIMEOUT(Form->t->isActive() && BannerShown() != RowsOfFirstStep, 10000);
     QVERIFY(Gsettings("enable-animations", "false"));
     QTRY_VERIFY_WITH_TIMEOUT(Resting(), 10000);
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // With animations on: Stop by the right button's menu, Play by the menu key's, Stop by
@@ -344,7 +346,7 @@ void TestDesktopSessionGnome::stopAndPlayByMenuKeysAndAccessibility()
     QCOMPARE(reader.exitCode(), 0);
     QVERIFY(Form->t->isActive());
     QCOMPARE(LoadBannerChoice(), TBannerChoice::Play);
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // KWin: the color scheme written into kdeglobals, where KDE's portal reads it, and announced as

@@ -1,4 +1,5 @@
 #include "FormTest.h"
+#include "WindowAnswer.h"
 
 #include <QColorDialog>
 #include <QMenu>
@@ -94,7 +95,7 @@ void TestSwatchCommands::copyButtons()
     QCOMPARE(now->text(), copied);
     QCOMPARE(now->formats(), QStringList {"text/plain"});
     QCOMPARE(Current(), Orange);
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 void TestSwatchCommands::copyAsMenu_data()
@@ -133,32 +134,24 @@ void TestSwatchCommands::copyAsMenu()
 
     QString title;
     QStringList entries;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        answer.stop();
-        title = menu->title();
+    TMenuAnswer answer([&](QMenu &menu) {
+        title = menu.title();
+        entries = EntriesOf(menu);
         QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (action->isSeparator())
-                continue;
-            entries << action->text();
-            if (action->text() == entry)
+        for (QAction *action : menu.actions()) {
+            if (!action->isSeparator() && action->text() == entry)
                 chosen = action;
         }
         if (!chosen) {
-            QTest::keyClick(menu, Qt::Key_Escape);
+            QTest::keyClick(&menu, Qt::Key_Escape);
         } else if (byMenuKey) {
             for (int step = 0; step <= entries.indexOf(entry); ++step)
-                QTest::keyClick(menu, Qt::Key_Down);
-            QTest::keyClick(menu, Qt::Key_Return);
+                QTest::keyClick(&menu, Qt::Key_Down);
+            QTest::keyClick(&menu, Qt::Key_Return);
         } else {
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(chosen).center());
         }
     });
-    answer.start(20);
     QWindow *window = Form->windowHandle();
     if (byMenuKey) {
         // What the platform makes of the menu key: a context menu event for the focused control.
@@ -178,7 +171,7 @@ void TestSwatchCommands::copyAsMenu()
     QCOMPARE(copy->text(), caption);
     QCOMPARE(Current(), Orange);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 void TestSwatchCommands::moveButton_data()
@@ -267,7 +260,7 @@ void TestSwatchCommands::webSafeSwitch()
     StepGreen(*Form, stepByKeys, true);
     QCOMPARE(Form->dg->text(), QStringLiteral("154"));
     QCOMPARE(Current(), (TColorChannels {255, 154, 0}));
-    QVERIFY(Fixture->Errors.isEmpty());
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 void TestSwatchCommands::paletteDropsDownAndHides()
@@ -439,18 +432,12 @@ void TestSwatchCommands::colorDialog()
 
     QColor openedOn;
     bool paletteShownOnOpening = true;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        answer.stop();
-        openedOn = dialog->currentColor();
+    TWindowAnswer<QColorDialog> answer([&](QColorDialog &dialog) {
+        openedOn = dialog.currentColor();
         paletteShownOnOpening = Form->VelSafePalette1->isVisible();
-        dialog->setCurrentColor(QColor(10, 20, 30));
-        accept ? dialog->accept() : dialog->reject();
+        dialog.setCurrentColor(QColor(10, 20, 30));
+        accept ? dialog.accept() : dialog.reject();
     });
-    answer.start(20);
     FormFixture::Click(Form->clr);
 
     QCOMPARE(openedOn, QColor(start.Red, start.Green, start.Blue));

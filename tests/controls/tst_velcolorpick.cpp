@@ -1,4 +1,4 @@
-#include "ErrorReport.h"
+#include "ErrorReports.h"
 #include "PaintCounter.h"
 #include "VelColorPick.h"
 
@@ -88,7 +88,6 @@ class TestVelColorPick : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void newControl();
     void setColor_data();
     void setColor();
@@ -117,11 +116,6 @@ private slots:
     void changeHandlerErrorLeavesSetter();
     void handlerErrorsAtQtEdgesAreReported();
 };
-
-void TestVelColorPick::cleanup()
-{
-    SetErrorReportHook({});
-}
 
 void TestVelColorPick::newControl()
 {
@@ -576,7 +570,9 @@ void TestVelColorPick::setterInsidePlatformRepaint()
     };
     shown.Picker->update();
     QTRY_COMPARE(shown.Log, (QStringList {"change 0,0,0", "change 7,7,7"}));
-    QTest::qWait(50);
+    // Any repaint still pending (the nested one's) done now, with one of the window's own corner.
+    shown.Window.repaint(0, 0, 1, 1);
+    QCOMPARE(shown.Log, (QStringList {"change 0,0,0", "change 7,7,7"}));
     const int paints = shown.Counter.Paints;
     shown.Picker->update();
     QTRY_COMPARE(shown.Counter.Paints, paints + 1);
@@ -615,19 +611,18 @@ void TestVelColorPick::changeHandlerErrorLeavesSetter()
 
 void TestVelColorPick::handlerErrorsAtQtEdgesAreReported()
 {
-    QStringList reports;
-    SetErrorReportHook([&](const QString &text) { reports << text; });
+    TErrorReports reports;
     TShownPicker shown;
     shown.Picker->OnChange = [](QObject *) { throw std::runtime_error("Paint failed"); };
     QVERIFY(shown.Show());
-    QTRY_VERIFY(reports.contains("Paint failed."));
+    QTRY_VERIFY(reports.Texts.contains("Paint failed."));
     shown.Picker->OnChange = nullptr;
-    reports.clear();
+    reports.Texts.clear();
     shown.Picker->OnMouseDown = [](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
         throw std::runtime_error("Press failed");
     };
     QTest::mousePress(shown.Picker, Qt::LeftButton, {}, QPoint(33, 5));
-    QCOMPARE(reports, QStringList {"Press failed."});
+    QCOMPARE(reports.Texts, QStringList {"Press failed."});
     QCOMPARE(shown.Picker->Red(), 33);
     QCOMPARE(shown.Picker->DragBand(), 1);
     QTest::mouseRelease(shown.Picker, Qt::LeftButton, {}, QPoint(33, 5));

@@ -1,4 +1,4 @@
-#include "ErrorReport.h"
+#include "ErrorReports.h"
 #include "VelSafePalette.h"
 
 #include <QtTest>
@@ -49,7 +49,6 @@ class TestVelSafePalette : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void newControl();
     void picture_data();
     void picture();
@@ -59,11 +58,6 @@ private slots:
     void paletteChangeRedraws();
     void mousedownHandlerErrorIsReported();
 };
-
-void TestVelSafePalette::cleanup()
-{
-    SetErrorReportHook({});
-}
 
 void TestVelSafePalette::newControl()
 {
@@ -220,8 +214,7 @@ void TestVelSafePalette::paletteChangeRedraws()
 
 void TestVelSafePalette::mousedownHandlerErrorIsReported()
 {
-    QStringList reports;
-    SetErrorReportHook([&](const QString &text) { reports << text; });
+    TErrorReports reports;
     TVelSafePalette palette;
     palette.OnMousedown = [](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
         throw std::runtime_error("Pick failed");
@@ -229,7 +222,7 @@ void TestVelSafePalette::mousedownHandlerErrorIsReported()
     palette.show();
     QVERIFY(QTest::qWaitForWindowExposed(&palette));
     QTest::mouseClick(&palette, Qt::LeftButton, {}, QPoint(15, 5));
-    QCOMPARE(reports, QStringList {"Pick failed."});
+    QCOMPARE(reports.Texts, QStringList {"Pick failed."});
     QCOMPARE(palette.Color(), RGB(0, 0, 51));
 }
 

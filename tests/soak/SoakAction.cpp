@@ -65,14 +65,10 @@ public:
 
     QString Keys()
     {
-        static const char16_t controls[] = {
-            SoakKey::Backspace, SoakKey::Enter,     SoakKey::Delete, SoakKey::Left,
-            SoakKey::Right,     SoakKey::Home,      SoakKey::End,    SoakKey::Up,
-            SoakKey::Down,      SoakKey::SelectAll, SoakKey::Paste,  SoakKey::Undo,
-        };
         QString keys;
         for (int count = 1 + Below(5); count > 0; --count)
-            keys += Chance(20) ? QChar(controls[Below(std::size(controls))]) : From(TypedPool);
+            keys += Chance(20) ? QChar(SoakKeys[Below(int(std::size(SoakKeys)))].Char)
+                               : From(TypedPool);
         return keys;
     }
 
@@ -130,49 +126,12 @@ QString Quoted(const QString &text)
 {
     QString shown;
     for (QChar c : text) {
-        switch (c.unicode()) {
-        case SoakKey::Backspace:
-            shown += "{Backspace}";
-            break;
-        case SoakKey::Enter:
-            shown += "{Enter}";
-            break;
-        case SoakKey::Delete:
-            shown += "{Delete}";
-            break;
-        case SoakKey::Left:
-            shown += "{Left}";
-            break;
-        case SoakKey::Right:
-            shown += "{Right}";
-            break;
-        case SoakKey::Home:
-            shown += "{Home}";
-            break;
-        case SoakKey::End:
-            shown += "{End}";
-            break;
-        case SoakKey::Up:
-            shown += "{Up}";
-            break;
-        case SoakKey::Down:
-            shown += "{Down}";
-            break;
-        case SoakKey::SelectAll:
-            shown += "{Home}{Shift+End}";
-            break;
-        case SoakKey::Paste:
-            shown += "{Ctrl+V}";
-            break;
-        case SoakKey::Undo:
-            shown += "{Ctrl+Z}";
-            break;
-        case u'\t':
+        if (const TSoakKey *key = SoakKeyOf(c))
+            shown += key->Shown;
+        else if (c == u'\t')
             shown += "{Tab}";
-            break;
-        default:
+        else
             shown += c;
-        }
     }
     return '"' + shown + '"';
 }

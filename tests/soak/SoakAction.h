@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QList>
 #include <QPoint>
 #include <QString>
 
@@ -73,6 +74,45 @@ constexpr char16_t SelectAll = 0xE006; // Home, then Shift+End
 constexpr char16_t Paste = 0xE007; // Ctrl+V
 constexpr char16_t Undo = 0xE008; // Ctrl+Z
 } // namespace SoakKey
+
+// Each of those keys: how a log shows it, and the key presses it stands for.
+struct TSoakKey
+{
+    struct TPress
+    {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers = {};
+    };
+
+    char16_t Char;
+    const char *Shown;
+    QList<TPress> Presses;
+};
+
+inline const TSoakKey SoakKeys[] = {
+    {SoakKey::Backspace, "{Backspace}", {{Qt::Key_Backspace}}},
+    {SoakKey::Enter, "{Enter}", {{Qt::Key_Return}}},
+    {SoakKey::Delete, "{Delete}", {{Qt::Key_Delete}}},
+    {SoakKey::Left, "{Left}", {{Qt::Key_Left}}},
+    {SoakKey::Right, "{Right}", {{Qt::Key_Right}}},
+    {SoakKey::Home, "{Home}", {{Qt::Key_Home}}},
+    {SoakKey::End, "{End}", {{Qt::Key_End}}},
+    {SoakKey::Up, "{Up}", {{Qt::Key_Up}}},
+    {SoakKey::Down, "{Down}", {{Qt::Key_Down}}},
+    {SoakKey::SelectAll, "{Home}{Shift+End}", {{Qt::Key_Home}, {Qt::Key_End, Qt::ShiftModifier}}},
+    {SoakKey::Paste, "{Ctrl+V}", {{Qt::Key_V, Qt::ControlModifier}}},
+    {SoakKey::Undo, "{Ctrl+Z}", {{Qt::Key_Z, Qt::ControlModifier}}},
+};
+
+// The control key a character of TAction::Text stands for; null for a character typed as it is.
+inline const TSoakKey *SoakKeyOf(QChar character)
+{
+    for (const TSoakKey &key : SoakKeys) {
+        if (key.Char == character.unicode())
+            return &key;
+    }
+    return nullptr;
+}
 
 // A random action fitted to the sizes of the window's controls. It depends on nothing else, so
 // the actions of a session follow from its seed alone.

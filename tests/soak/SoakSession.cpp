@@ -100,7 +100,7 @@ std::optional<TFailure> TSoakSession::Run(const TAction &action)
     // its activation back when a dialog closes; the offscreen platform does it late, if at all.
     if (!Activate())
         return TFailure {QStringLiteral("window active"), QStringLiteral("it stays inactive")};
-    const qsizetype errorsBefore = Fixture.Errors.size();
+    const qsizetype errorsBefore = Fixture.Errors.Texts.size();
     Oracle.Before();
     Plan = {};
     Attempts = 0;
@@ -277,45 +277,10 @@ void TSoakSession::Type(const QString &keys)
     for (QChar key : keys) {
         QWidget *focused = QApplication::focusWidget();
         QWidget *receiver = focused ? focused : &Form();
-        switch (key.unicode()) {
-        case SoakKey::Backspace:
-            QTest::keyClick(receiver, Qt::Key_Backspace);
-            break;
-        case SoakKey::Enter:
-            QTest::keyClick(receiver, Qt::Key_Return);
-            break;
-        case SoakKey::Delete:
-            QTest::keyClick(receiver, Qt::Key_Delete);
-            break;
-        case SoakKey::Left:
-            QTest::keyClick(receiver, Qt::Key_Left);
-            break;
-        case SoakKey::Right:
-            QTest::keyClick(receiver, Qt::Key_Right);
-            break;
-        case SoakKey::Home:
-            QTest::keyClick(receiver, Qt::Key_Home);
-            break;
-        case SoakKey::End:
-            QTest::keyClick(receiver, Qt::Key_End);
-            break;
-        case SoakKey::Up:
-            QTest::keyClick(receiver, Qt::Key_Up);
-            break;
-        case SoakKey::Down:
-            QTest::keyClick(receiver, Qt::Key_Down);
-            break;
-        case SoakKey::SelectAll:
-            QTest::keyClick(receiver, Qt::Key_Home);
-            QTest::keyClick(receiver, Qt::Key_End, Qt::ShiftModifier);
-            break;
-        case SoakKey::Paste:
-            QTest::keyClick(receiver, Qt::Key_V, Qt::ControlModifier);
-            break;
-        case SoakKey::Undo:
-            QTest::keyClick(receiver, Qt::Key_Z, Qt::ControlModifier);
-            break;
-        default:
+        if (const TSoakKey *control = SoakKeyOf(key)) {
+            for (const TSoakKey::TPress &press : control->Presses)
+                QTest::keyClick(receiver, press.Key, press.Modifiers);
+        } else {
             QTest::sendKeyEvent(QTest::Click, receiver, KeyOf(key), QString(key), {});
         }
     }
@@ -380,7 +345,7 @@ void TSoakSession::AnswerDialog()
 // not hex. Never an empty text: the click ends editing first, which refills an emptied editor.
 std::optional<TFailure> TSoakSession::CheckErrors(qsizetype before) const
 {
-    const QStringList fresh = Fixture.Errors.mid(before);
+    const QStringList fresh = Fixture.Errors.Texts.mid(before);
     if (fresh.isEmpty())
         return std::nullopt;
     static const QRegularExpression stepperError(

@@ -28,7 +28,7 @@ public:
     std::optional<TFailure> Run(const TAction &action);
 
     // Error reports so far, all of the one kind allowed.
-    int StepperErrors() const { return int(Fixture.Errors.size()); }
+    int StepperErrors() const { return int(Fixture.Errors.Texts.size()); }
     const TViewOracle &Views() const { return Oracle; }
     // Modal dialogs shown so far.
     int Dialogs() const { return DialogCount; }
