@@ -3,6 +3,7 @@
 #include "CaptureArea.h"
 #include "ErrorReport.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,7 +21,7 @@ TCaptureOverlay::TCaptureOverlay(QScreen *screen, const QImage &devicePixels, in
                                  QSize pictureSize)
     : FPixels(devicePixels), FZoom(zoom), FPicture(pictureSize, QImage::Format_RGB32)
 {
-    setTitle(QStringLiteral("Capture from screen"));
+    setTitle(QCoreApplication::translate("TCaptureOverlay", "Capture from screen"));
     setFlag(Qt::FramelessWindowHint);
     setScreen(screen);
     setGeometry(screen->geometry());

@@ -2,8 +2,10 @@
 #include "ScreenPick.h"
 #include "StartOptions.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 namespace {
 void NameTheProgram()
@@ -21,10 +23,12 @@ int main(int argc, char *argv[])
     if (AsksHelpOrVersion(argc, argv)) {
         QCoreApplication app(argc, argv);
         NameTheProgram();
+        const TTranslations translations(QLocale::system());
         return ReadStartOptions(QCoreApplication::arguments()).Exit.value_or(ExitUsage);
     }
     QApplication app(argc, argv);
     NameTheProgram();
+    const TTranslations translations(QLocale::system());
 
     const TStartOptions options = ReadStartOptions(QApplication::arguments());
     if (options.Exit)
