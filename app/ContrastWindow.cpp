@@ -171,6 +171,7 @@ void TContrastWindow::AddLevelRow(std::size_t index, int row)
     auto *grid = static_cast<QGridLayout *>(layout());
     const QString name = tr(WcagLevels[index].Name.data());
     TLevelRow &level = FLevels[index];
+    //: The caption of a level's row: "AA normal text:"
     auto *caption = new QLabel(tr("%1:").arg(name));
     caption->setToolTip(tr("At least %1:1").arg(WcagLevels[index].MinimumHundredths / 100.0));
     level.Verdict = Readout(name);

@@ -48,6 +48,7 @@ TStartOptions ReadStartOptions(const QStringList &arguments)
                                     "The form of the code --pick prints, one of the \"Copy as\" "
                                     "menu's: %1.")
             .arg(FormNames()),
+        //: The value of --format in the help: "--format <format>"
         QCoreApplication::translate("CommandLine", "format"), QStringLiteral("hex"));
     const QCommandLineOption capture(
         QStringLiteral("capture"),

@@ -38,6 +38,7 @@ leer la pantalla.</translation>
     </message>
     <message>
         <source>format</source>
+        <extracomment>The value of --format in the help: &quot;--format &lt;format&gt;&quot;</extracomment>
         <translation>formato</translation>
     </message>
     <message>
@@ -200,6 +201,7 @@ leer la pantalla.</translation>
     </message>
     <message>
         <source>%1:</source>
+        <extracomment>The caption of a level&apos;s row: &quot;AA normal text:&quot;</extracomment>
         <translation>%1:</translation>
     </message>
     <message>

@@ -2,6 +2,7 @@
 #include "ColorsForm.h"
 #include "ContrastWindow.h"
 #include "Translations.h"
+#include "WidgetCaption.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -71,17 +72,6 @@ std::optional<int> Room(const QWidget *control)
         return group->width() - 2 * title.left(); // as far from the right edge as from the left
     }
     return std::nullopt;
-}
-
-QString Caption(const QWidget *control)
-{
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    if (auto *group = qobject_cast<const QGroupBox *>(control))
-        return group->title();
-    return {};
 }
 
 // Every caption of the window that does not fit, with its width and room.
