@@ -93,20 +93,34 @@ QStringList Overflowing(const QList<QWidget *> &controls)
     return overflowing;
 }
 
-// Letters that two controls take as their accelerator.
-QStringList SharedMnemonics(const QList<QAbstractButton *> &buttons)
+// Letters that two captions take as their accelerator.
+QStringList SharedMnemonics(const QStringList &captions)
 {
     QMap<int, QString> taken;
     QStringList shared;
-    for (const QAbstractButton *button : buttons) {
-        const int key = QKeySequence::mnemonic(button->text())[0].toCombined();
+    for (const QString &caption : captions) {
+        const int key = QKeySequence::mnemonic(caption)[0].toCombined();
         if (key == 0)
             continue;
         if (taken.contains(key))
-            shared << taken[key] + QStringLiteral(" and ") + button->text();
-        taken[key] = button->text();
+            shared << taken[key] + QStringLiteral(" and ") + caption;
+        taken[key] = caption;
     }
     return shared;
+}
+
+// The captions of a window's controls that take the keyboard: its buttons, and the labels that
+// give it to a buddy.
+QStringList KeyCaptions(const QWidget &window)
+{
+    QStringList captions;
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        captions << button->text();
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->buddy())
+            captions << label->text();
+    }
+    return captions;
 }
 
 // Every text of the window a user or a screen reader meets, by control.
@@ -138,19 +152,14 @@ void TestTranslations::captionsFitTheirRoom()
     TfrmColors form;
     QList<QWidget *> controls = form.findChildren<QWidget *>();
     QStringList overflowing = Overflowing(controls);
-    const QList<QAbstractButton *> buttons {form.btnAdd, form.btnDel, form.btnLoad, form.btnSave,
-                                            form.btnStart};
-    QStringList shared = SharedMnemonics(buttons);
+    QStringList shared = SharedMnemonics(KeyCaptions(form));
     form.btnStart->setText(QCoreApplication::translate("TfrmColors", "&Freeze"));
     overflowing << Overflowing({form.btnStart});
-    shared << SharedMnemonics(buttons);
+    shared << SharedMnemonics(KeyCaptions(form));
+    TContrastWindow contrast(&form);
+    shared << SharedMnemonics(KeyCaptions(contrast));
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u'\n')));
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
-
-    TContrastWindow contrast(&form);
-    const QStringList contrastShared =
-        SharedMnemonics(contrast.findChildren<QAbstractButton *>());
-    QVERIFY2(contrastShared.isEmpty(), qPrintable(contrastShared.join(u'\n')));
 }
 
 void TestTranslations::englishIsAsWritten_data()
