@@ -262,6 +262,14 @@ moyen de lire l&apos;écran.</translation>
     </message>
 </context>
 <context>
+    <name>TKeptFileWriter</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file or folder and why it cannot be written: &quot;/home/ann/unsaved.clr: Disk full&quot;</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>TListBox</name>
     <message>
         <source>Unable to insert a line</source>
