@@ -31,8 +31,9 @@ public:
         if (t == QAccessible::Name)
             return window()->title();
         if (t == QAccessible::Description)
-            return QStringLiteral("Click a pixel to take its color, or move the pick point with "
-                                  "the arrow keys and press Return or Space. Escape cancels.");
+            return QCoreApplication::translate(
+                "TCaptureOverlay", "Click a pixel to take its color, or move the pick point with "
+                                   "the arrow keys and press Return or Space. Escape cancels.");
         return {};
     }
 

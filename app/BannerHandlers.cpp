@@ -65,8 +65,7 @@ bool TfrmColors::BannerAnimates() const
 void TfrmColors::BannerFollowChoice()
 {
     const bool animates = BannerAnimates();
-    actBannerMotion->setText(animates ? QStringLiteral("Stop animation")
-                                      : QStringLiteral("Play animation"));
+    actBannerMotion->setText(animates ? tr("Stop animation") : tr("Play animation"));
     if (!animates) {
         t->stop();
         BannerPaused = false;

@@ -5,11 +5,22 @@
 #include "CaptureWindows.h"
 #include "Screen.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
-const QString CaptureCaption = QStringLiteral("&Capture");
-const QString FreezeCaption = QStringLiteral("&Freeze");
+// In the user's language, hence read when needed: the translation is installed after start.
+QString CaptureCaption()
+{
+    return QCoreApplication::translate("TfrmColors", "&Capture");
+}
+
+QString FreezeCaption()
+{
+    return QCoreApplication::translate("TfrmColors", "&Freeze");
+}
+
 constexpr int HoverOn = 2;
 
 // A click or a hover before any capture finds the picture white, and the image shows it so.
@@ -25,8 +36,8 @@ const QImage &PictureRead(TImage &image)
 // Where the screen cannot be read live, running is the capture over a still image.
 void TfrmColors::btnStartClick2(QObject *)
 {
-    if (btnStart->text() == CaptureCaption) {
-        btnStart->setText(FreezeCaption);
+    if (btnStart->text() == CaptureCaption()) {
+        btnStart->setText(FreezeCaption());
         if (ScreenReadAsStills())
             StartStillCapture();
         else
@@ -56,7 +67,7 @@ void TfrmColors::EndStill()
         FCapture = nullptr;
     }
     FStillWindows->Close();
-    btnStart->setText(CaptureCaption);
+    btnStart->setText(CaptureCaption());
     imcap->Tag = HoverOn;
 }
 

@@ -4,6 +4,7 @@
 #include "CaptureLog.h"
 #include "ErrorReport.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,7 +22,7 @@ TCaptureOverlay::TCaptureOverlay(QScreen *screen, const QImage &devicePixels, in
                                  QSize pictureSize)
     : FPixels(devicePixels), FZoom(zoom), FPicture(pictureSize, QImage::Format_RGB32)
 {
-    setTitle(QStringLiteral("Capture from screen"));
+    setTitle(QCoreApplication::translate("TCaptureOverlay", "Capture from screen"));
     setFlag(Qt::FramelessWindowHint);
     setScreen(screen);
     setGeometry(screen->geometry());

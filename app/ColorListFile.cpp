@@ -13,7 +13,8 @@ TStringList ReadColorListFile(const QString &path)
     // Only a regular file: a pipe would hang the window until something writes to it.
     const std::optional<QByteArray> bytes = ReadRegularFile(path);
     if (!bytes)
-        throw EFOpenError(("Cannot open file " + path).toStdString());
+        throw EFOpenError(
+            QCoreApplication::translate("ColorListFile", "Cannot open file %1").arg(path).toStdString());
     const std::string_view text(bytes->constData(), static_cast<std::size_t>(bytes->size()));
     return IsGimpPalette(text) ? SplitGimpPalette(text) : SplitColorList(text);
 }
@@ -45,8 +46,11 @@ void WriteWholeFile(const QString &path, const std::string &text)
 {
     if (const std::optional<TReplaceFailure> failure = ReplaceFileContent(path, text)) {
         if (failure->Creating)
-            throw EFCreateError(("Cannot create file " + path).toStdString());
-        throw EWriteError("Stream write error");
+            throw EFCreateError(QCoreApplication::translate("ColorListFile", "Cannot create file %1")
+                                    .arg(path)
+                                    .toStdString());
+        throw EWriteError(
+            QCoreApplication::translate("ColorListFile", "Stream write error").toStdString());
     }
 }
 } // namespace

@@ -8,10 +8,14 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace {
-const QString GimpPaletteFilter = QStringLiteral("GIMP palette (*.gpl)");
+QString GimpPaletteFilter()
+{
+    return QCoreApplication::translate("TfrmColors", "GIMP palette (*.gpl)");
+}
 
 // The two file dialogs share everything but their title and direction. Qt's own dialog, so that
 // the default suffix and the "any name" rule hold on every desktop. The suffix added to a typed
@@ -22,7 +26,8 @@ QFileDialog *ColorListDialog(QWidget *owner, QFileDialog::AcceptMode mode, const
     dialog->setAcceptMode(mode);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters(
-        {QStringLiteral("Color list (*.clr)"), GimpPaletteFilter, QStringLiteral("Any file (*)")});
+        {QCoreApplication::translate("TfrmColors", "Color list (*.clr)"), GimpPaletteFilter(),
+         QCoreApplication::translate("TfrmColors", "Any file (*)")});
     dialog->setDefaultSuffix(QStringLiteral("clr"));
     dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     // The name box's completion list is a window of its own, which hiding the dialog leaves up.
@@ -36,7 +41,7 @@ QFileDialog *ColorListDialog(QWidget *owner, QFileDialog::AcceptMode mode, const
         }
     });
     QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString &filter) {
-        dialog->setDefaultSuffix(filter == GimpPaletteFilter ? QStringLiteral("gpl")
+        dialog->setDefaultSuffix(filter == GimpPaletteFilter() ? QStringLiteral("gpl")
                                                              : QStringLiteral("clr"));
     });
     return dialog;
@@ -103,7 +108,7 @@ void TfrmColors::colorlistDrawItem2(TListBox *Control, int Index, const QRect &R
 void TfrmColors::btnLoadClick2(QObject *)
 {
     if (!o)
-        o = ColorListDialog(this, QFileDialog::AcceptOpen, QStringLiteral("Load color list"));
+        o = ColorListDialog(this, QFileDialog::AcceptOpen, tr("Load color list"));
     const QString path = ChosenFile(*o);
     if (path.isEmpty())
         return;
@@ -114,11 +119,11 @@ void TfrmColors::btnLoadClick2(QObject *)
 void TfrmColors::btnSaveClick2(QObject *)
 {
     if (!s)
-        s = ColorListDialog(this, QFileDialog::AcceptSave, QStringLiteral("Save color list"));
+        s = ColorListDialog(this, QFileDialog::AcceptSave, tr("Save color list"));
     const QString path = ChosenFile(*s);
     if (path.isEmpty())
         return;
-    if (s->selectedNameFilter() == GimpPaletteFilter
+    if (s->selectedNameFilter() == GimpPaletteFilter()
         || path.endsWith(QStringLiteral(".gpl"), Qt::CaseInsensitive))
         WriteGimpPaletteFile(path, colorlist->Items());
     else

@@ -93,5 +93,7 @@ void TColorListKeeper::ReportFailure()
     if (!failure || FReported)
         return;
     FReported = true;
-    ShowDefaultError(QStringLiteral("Cannot keep the color list: ") + *failure);
+    ShowDefaultError(
+        QCoreApplication::translate("TColorListKeeper", "Cannot keep the color list: %1")
+            .arg(*failure));
 }

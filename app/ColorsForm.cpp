@@ -52,7 +52,7 @@ TfrmColors::TfrmColors(QWidget *parent)
     t->setTimerType(Qt::PreciseTimer);
     t->setInterval(12);
     tcap->setInterval(250);
-    actContrast->setText(QStringLiteral("Check contrast\u2026"));
+    actContrast->setText(tr("Check contrast\u2026"));
     actContrast->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     addAction(actContrast);
     p->addAction(actBannerMotion); // beside Press among the banner's accessible actions

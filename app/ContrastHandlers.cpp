@@ -74,11 +74,11 @@ void TfrmColors::colorlistContextPopup(QObject *, const QPoint &MousePos)
         return;
     const std::optional<TColor> color = ItemColor(colorlist->Item(row));
     QMenu menu(colorlist);
-    QAction *check = menu.addAction(QStringLiteral("Check contrast\u2026"));
+    QAction *check = menu.addAction(tr("Check contrast\u2026"));
     QAction *asText = nullptr;
     if (Contrast && Contrast->isVisible()) {
-        menu.addAction(QStringLiteral("Use as background"));
-        asText = menu.addAction(QStringLiteral("Use as text"));
+        menu.addAction(tr("Use as background"));
+        asText = menu.addAction(tr("Use as text"));
     }
     for (QAction *action : menu.actions())
         action->setEnabled(color.has_value());

@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 // CSS pixels: 1 pt is 4/3 px at 96 dots per inch, so 14 pt bold is the 18.66 px of large bold text.
 QFont SampleFont(double points, bool bold = false)
@@ -22,6 +25,30 @@ QColor Shown(const TColorChannels &color)
 
 // The image's own resolution, so that its point sizes are CSS pixels whatever the screen's.
 constexpr int DotsPerMeterAt96Dpi = 3780;
+
+constexpr int Margin = 8;
+constexpr int RingSize = 40;
+
+struct TSampleLine
+{
+    QFont Font;
+    QString Words;
+};
+
+std::array<TSampleLine, 3> SampleLines()
+{
+    return {{{SampleFont(10.5), TContrastSample::tr("Normal text, 14 px")},
+             {SampleFont(18), TContrastSample::tr("Large text, 24 px")},
+             {SampleFont(14, true), TContrastSample::tr("Large bold text, 18.66 px")}}};
+}
+
+QImage SampleImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(DotsPerMeterAt96Dpi);
+    image.setDotsPerMeterY(DotsPerMeterAt96Dpi);
+    return image;
+}
 } // namespace
 
 TContrastSample::TContrastSample(QWidget *parent) : QWidget(parent)
@@ -29,9 +56,14 @@ TContrastSample::TContrastSample(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// Wider than 320 only where a language's words need it, so that they never run into the ring.
 QSize TContrastSample::sizeHint() const
 {
-    return {320, 96};
+    const QImage probe = SampleImage({1, 1});
+    int widest = 0;
+    for (const TSampleLine &line : SampleLines())
+        widest = std::max(widest, QFontMetrics(line.Font, &probe).horizontalAdvance(line.Words));
+    return {std::max(320, Margin + widest + Margin + RingSize + Margin), 96};
 }
 
 void TContrastSample::setColors(const TColorChannels &text, const TColorChannels &background)
@@ -53,10 +85,8 @@ void TContrastSample::Draw()
 {
     const qreal ratio = devicePixelRatioF();
     if (FPicture.size() != size() * ratio || FPicture.devicePixelRatio() != ratio) {
-        FPicture = QImage(size() * ratio, QImage::Format_RGB32);
+        FPicture = SampleImage(size() * ratio);
         FPicture.setDevicePixelRatio(ratio);
-        FPicture.setDotsPerMeterX(DotsPerMeterAt96Dpi);
-        FPicture.setDotsPerMeterY(DotsPerMeterAt96Dpi);
     }
     const QColor text = Shown(FText);
     FPicture.fill(Shown(FBackground));
@@ -64,20 +94,15 @@ void TContrastSample::Draw()
     QPainter painter(&FPicture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(text);
-    constexpr int Margin = 8;
     int baseline = Margin;
-    const auto line = [&](const QFont &font, const QString &words) {
-        painter.setFont(font);
+    for (const TSampleLine &line : SampleLines()) {
+        painter.setFont(line.Font);
         baseline += painter.fontMetrics().ascent();
-        painter.drawText(QPoint(Margin, baseline), words);
+        painter.drawText(QPoint(Margin, baseline), line.Words);
         baseline += painter.fontMetrics().descent();
-    };
-    line(SampleFont(10.5), QStringLiteral("Normal text, 14 px"));
-    line(SampleFont(18), QStringLiteral("Large text, 24 px"));
-    line(SampleFont(14, true), QStringLiteral("Large bold text, 18.66 px"));
+    }
 
     constexpr int RingWidth = 3;
-    constexpr int RingSize = 40;
     painter.setPen(QPen(text, RingWidth));
     painter.setBrush(Qt::NoBrush);
     const QRectF ring(width() - Margin - RingSize, (height() - RingSize) / 2.0, RingSize,

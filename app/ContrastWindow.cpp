@@ -81,39 +81,38 @@ void Connect(QObject *context, Sender *sender, Signal signal, const std::functio
 } // namespace
 
 TContrastWindow::TContrastWindow(QWidget *owner)
-    : QWidget(owner, Qt::Tool), FSample(new TContrastSample), FRatio(Readout("Contrast ratio")),
-      FApca(Readout("APCA lightness contrast"))
+    : QWidget(owner, Qt::Tool), FSample(new TContrastSample), FRatio(Readout(tr("Contrast ratio"))),
+      FApca(Readout(tr("APCA lightness contrast")))
 {
-    setWindowTitle(QStringLiteral("Contrast"));
+    setWindowTitle(tr("Contrast"));
     FSides[Background].Color = {255, 255, 255};
 
     auto *grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    AddSideRow(Text, QStringLiteral("&Text:"), 0);
-    AddSideRow(Background, QStringLiteral("&Background:"), 1);
-    auto *swap = new QPushButton(QStringLiteral("S&wap"));
+    AddSideRow(Text, tr("&Text:"), 0);
+    AddSideRow(Background, tr("&Background:"), 1);
+    auto *swap = new QPushButton(tr("S&wap"));
     grid->addWidget(swap, 0, 4, 2, 1);
     Connect(this, swap, &QPushButton::clicked, [this] { Swap(); });
 
-    FSample->setAccessibleName(QStringLiteral("Sample"));
+    FSample->setAccessibleName(tr("Sample"));
     FSample->setAccessibleDescription(
-        QStringLiteral("Normal, large and large bold text and a focus ring, in the text color "
-                       "on the background color"));
+        tr("Normal, large and large bold text and a focus ring, in the text color on the "
+           "background color"));
     grid->addWidget(FSample, 2, 0, 1, 5);
 
-    grid->addWidget(new QLabel(QStringLiteral("Contrast ratio:")), 3, 0);
+    grid->addWidget(new QLabel(tr("Contrast ratio:")), 3, 0);
     grid->addWidget(FRatio, 3, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("APCA:")), 4, 0);
+    grid->addWidget(new QLabel(tr("APCA:")), 4, 0);
     grid->addWidget(FApca, 4, 1, 1, 2);
     for (std::size_t index = 0; index < FLevels.size(); ++index)
         AddLevelRow(index, 5 + int(index));
 
     auto *suggestions = new QHBoxLayout;
-    suggestions->addWidget(new QLabel(QStringLiteral("Suggest a color for:")));
+    suggestions->addWidget(new QLabel(tr("Suggest a color for:")));
     auto *sides = new QButtonGroup(this);
     for (TSide side : {Text, Background}) {
-        auto *choice = new QRadioButton(side == Text ? QStringLiteral("Te&xt")
-                                                     : QStringLiteral("Bac&kground"));
+        auto *choice = new QRadioButton(side == Text ? tr("Te&xt") : tr("Bac&kground"));
         FSides[side].SuggestFor = choice;
         sides->addButton(choice);
         suggestions->addWidget(choice);
@@ -124,11 +123,11 @@ TContrastWindow::TContrastWindow(QWidget *owner)
     grid->addLayout(suggestions, 5 + int(FLevels.size()), 0, 1, 5);
 
     auto *buttons = new QHBoxLayout;
-    auto *copy = new QPushButton(QStringLiteral("&Copy"));
-    copy->setToolTip(QStringLiteral("Copy the figures as one line of text"));
+    auto *copy = new QPushButton(tr("&Copy"));
+    copy->setToolTip(tr("Copy the figures as one line of text"));
     Connect(this, copy, &QPushButton::clicked,
             [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(Report())); });
-    auto *close = new QPushButton(QStringLiteral("Close"));
+    auto *close = new QPushButton(tr("Close"));
     Connect(this, close, &QPushButton::clicked, [this] { hide(); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     Connect(this, escape, &QShortcut::activated, [this] { hide(); });
@@ -146,17 +145,17 @@ void TContrastWindow::AddSideRow(TSide side, const QString &caption, int row)
 {
     auto *grid = static_cast<QGridLayout *>(layout());
     TSideRow &line = FSides[side];
-    const QString name = side == Text ? QStringLiteral("Text color")
-                                      : QStringLiteral("Background color");
+    const QString name = side == Text ? tr("Text color") : tr("Background color");
+    const QString codeName = side == Text ? tr("Text color code") : tr("Background color code");
     auto *label = new QLabel(caption);
     line.Swatch = Swatch(name);
     line.Code = new QLineEdit;
-    line.Code->setAccessibleName(name + QStringLiteral(" code"));
+    line.Code->setAccessibleName(codeName);
     line.Code->setMaxLength(16);
     line.Code->setFixedWidth(line.Code->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDDD"))
                              + 12);
     label->setBuddy(line.Code);
-    line.Follows = KeepingRoom(new QLabel(QStringLiteral("follows the current color")));
+    line.Follows = KeepingRoom(new QLabel(tr("follows the current color")));
     grid->addWidget(label, row, 0);
     grid->addWidget(line.Swatch, row, 1);
     grid->addWidget(line.Code, row, 2);
@@ -170,15 +169,15 @@ void TContrastWindow::AddSideRow(TSide side, const QString &caption, int row)
 void TContrastWindow::AddLevelRow(std::size_t index, int row)
 {
     auto *grid = static_cast<QGridLayout *>(layout());
-    const QString name = QString::fromUtf8(WcagLevels[index].Name);
+    const QString name = tr(WcagLevels[index].Name.data());
     TLevelRow &level = FLevels[index];
-    auto *caption = new QLabel(name + QStringLiteral(":"));
-    caption->setToolTip(QStringLiteral("At least %1:1")
-                            .arg(WcagLevels[index].MinimumHundredths / 100.0));
+    //: The caption of a level's row: "AA normal text:"
+    auto *caption = new QLabel(tr("%1:").arg(name));
+    caption->setToolTip(tr("At least %1:1").arg(WcagLevels[index].MinimumHundredths / 100.0));
     level.Verdict = Readout(name);
-    level.Swatch = Swatch(QStringLiteral("Nearest passing color for ") + name);
-    level.Code = KeepingRoom(Readout(QStringLiteral("Nearest passing color code for ") + name));
-    level.Use = KeepingRoom(new QPushButton(QStringLiteral("Use")));
+    level.Swatch = Swatch(tr("Nearest passing color for %1").arg(name));
+    level.Code = KeepingRoom(Readout(tr("Nearest passing color code for %1").arg(name)));
+    level.Use = KeepingRoom(new QPushButton(tr("Use")));
     auto *suggestion = new QHBoxLayout;
     suggestion->addWidget(level.Swatch);
     suggestion->addWidget(level.Code);
@@ -303,7 +302,7 @@ void TContrastWindow::RefreshLevels(int hundredths)
     for (std::size_t index = 0; index < FLevels.size(); ++index) {
         TLevelRow &level = FLevels[index];
         const bool passes = hundredths >= WcagLevels[index].MinimumHundredths;
-        Show(level.Verdict, passes ? QStringLiteral("Pass") : QStringLiteral("Fail"));
+        Show(level.Verdict, passes ? tr("Pass") : tr("Fail"));
         level.Suggested.reset();
         if (!passes) {
             if (!FLine || !(FLine->Color() == FSides[changing].Color))
@@ -316,11 +315,11 @@ void TContrastWindow::RefreshLevels(int hundredths)
         if (level.Suggested) {
             level.Swatch->setColor(Packed(*level.Suggested));
             Show(level.Code, Code(*level.Suggested));
-            level.Use->setAccessibleName(QStringLiteral("Use ") + Code(*level.Suggested)
-                                         + (changing == Text ? QStringLiteral(" as text color")
-                                                             : QStringLiteral(" as background color")));
+            level.Use->setAccessibleName(
+                (changing == Text ? tr("Use %1 as text color") : tr("Use %1 as background color"))
+                    .arg(Code(*level.Suggested)));
         } else if (!passes) {
-            Show(level.Code, QStringLiteral("none of this hue"));
+            Show(level.Code, tr("none of this hue"));
         }
     }
 }

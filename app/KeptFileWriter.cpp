@@ -2,6 +2,7 @@
 
 #include "ColorListFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -89,7 +90,8 @@ void TKeptFileWriter::Run()
 std::optional<QString> TKeptFileWriter::Carry(const TRequest &request) const
 {
     const auto failed = [](const QString &what, const QString &reason) {
-        return what + QStringLiteral(": ") + reason;
+        //: A file or folder and why it cannot be written: "/home/ann/unsaved.clr: Disk full"
+        return QCoreApplication::translate("TKeptFileWriter", "%1: %2").arg(what, reason);
     };
     if (request.Remove) {
         QFile file(FPath);

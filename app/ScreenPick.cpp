@@ -44,7 +44,7 @@ void TScreenPick::Start()
     connect(capture, &TCaptureSession::Color, this,
             [this](const QColor &color) { RunGuarded([&] { Print(color); }); });
     connect(capture, &TCaptureSession::Failed, this, [this](const QString &reason) {
-        std::fprintf(stderr, "Cannot capture the screen: %s.\n", qUtf8Printable(reason));
+        std::fprintf(stderr, "%s.\n", qUtf8Printable(CannotCaptureMessage(reason)));
         Finish(ExitNoCapture);
     });
     capture->Start();

@@ -29,7 +29,8 @@ bool AsksHelpOrVersion(int argc, const char *const *argv)
 TStartOptions ReadStartOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "A color picker for web colors: without options it shows its window.\n"
         "Exit status: 0 when all went well, 1 when a pick was cancelled with Escape,\n"
         "2 for a command line that cannot be read, 3 when a pick found no way to read\n"
@@ -38,16 +39,21 @@ TStartOptions ReadStartOptions(const QStringList &arguments)
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption pick(
         QStringLiteral("pick"),
-        QStringLiteral("Pick one color from the screen without the window, print its code on a "
-                       "line of its own and exit."));
+        QCoreApplication::translate("CommandLine",
+                                    "Pick one color from the screen without the window, print "
+                                    "its code on a line of its own and exit."));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("The form of the code --pick prints, one of the \"Copy as\" menu's: %1.")
+        QCoreApplication::translate("CommandLine",
+                                    "The form of the code --pick prints, one of the \"Copy as\" "
+                                    "menu's: %1.")
             .arg(FormNames()),
-        QStringLiteral("format"), QStringLiteral("hex"));
+        //: The value of --format in the help: "--format <format>"
+        QCoreApplication::translate("CommandLine", "format"), QStringLiteral("hex"));
     const QCommandLineOption capture(
         QStringLiteral("capture"),
-        QStringLiteral("Start the window with the capture from screen running."));
+        QCoreApplication::translate("CommandLine",
+                                    "Start the window with the capture from screen running."));
     parser.addOptions({pick, format, capture});
 
     TStartOptions options;
@@ -62,15 +68,17 @@ TStartOptions ReadStartOptions(const QStringList &arguments)
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version))
         parser.process(arguments); // prints and ends the program
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Unexpected argument '%1'.")
+        return usageError(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                               .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(pick) && parser.isSet(capture))
-        return usageError(QStringLiteral("--pick and --capture exclude each other."));
+        return usageError(
+            QCoreApplication::translate("CommandLine", "--pick and --capture exclude each other."));
     if (parser.isSet(format) && !parser.isSet(pick))
-        return usageError(QStringLiteral("--format goes with --pick."));
+        return usageError(QCoreApplication::translate("CommandLine", "--format goes with --pick."));
     options.Format = FormNamed(parser.value(format).toStdString());
     if (!options.Format)
-        return usageError(QStringLiteral("Unknown format '%1'.").arg(parser.value(format)));
+        return usageError(QCoreApplication::translate("CommandLine", "Unknown format '%1'.")
+                              .arg(parser.value(format)));
     if (parser.isSet(pick))
         options.Start = TStartOptions::TStart::Pick;
     else if (parser.isSet(capture))

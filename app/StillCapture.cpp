@@ -24,7 +24,7 @@ void TfrmColors::StartStillCapture()
     connect(FCapture, &TCaptureSession::Failed, this, [this](const QString &reason) {
         RunGuarded([&] {
             EndStill();
-            ShowDefaultError(QStringLiteral("Cannot capture the screen: %1").arg(reason));
+            ShowDefaultError(CannotCaptureMessage(reason));
         });
     });
     FCapture->Start();

@@ -29,7 +29,7 @@ void TfrmColors::btnCcContextPopup(QObject *Sender, const QPoint &MousePos)
     auto *button = static_cast<QAbstractButton *>(Sender);
     const TPanel *swatch = (button == btnCc || button == btnceq) ? clr : webclr;
     QMenu menu(button);
-    menu.setTitle(QStringLiteral("Copy as"));
+    menu.setTitle(tr("Copy as"));
     menu.setWindowTitle(menu.title());
     menu.addSection(menu.title());
     // The form travels as the entry's data: a desktop may add mnemonic marks to entry texts.

@@ -3,8 +3,10 @@
 #include "ScreenPick.h"
 #include "StartOptions.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 namespace {
 void NameTheProgram()
@@ -22,11 +24,13 @@ int main(int argc, char *argv[])
     if (AsksHelpOrVersion(argc, argv)) {
         QCoreApplication app(argc, argv);
         NameTheProgram();
+        const TTranslations translations(QLocale::system());
         return ReadStartOptions(QCoreApplication::arguments()).Exit.value_or(ExitUsage);
     }
     QApplication app(argc, argv);
     NameTheProgram();
     InstallAccessibility();
+    const TTranslations translations(QLocale::system());
 
     const TStartOptions options = ReadStartOptions(QApplication::arguments());
     if (options.Exit)

@@ -9,6 +9,11 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+QString CannotCaptureMessage(const QString &reason)
+{
+    return TCaptureSession::tr("Cannot capture the screen: %1").arg(reason);
+}
+
 bool ScreenReadAsStills()
 {
     const QString platform = QGuiApplication::platformName();
@@ -38,7 +43,7 @@ TCaptureSession::~TCaptureSession() = default;
 void TCaptureSession::Start()
 {
     if (FSources.empty()) {
-        QTimer::singleShot(0, this, [this] { emit Failed(QStringLiteral("there is no way")); });
+        QTimer::singleShot(0, this, [this] { emit Failed(tr("there is no way")); });
         return;
     }
     Ask(0);

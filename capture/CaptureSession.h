@@ -38,6 +38,10 @@ private:
     std::unique_ptr<TCaptureRequest> FRequest;
 };
 
+// What the user is told when every way failed, in the user's language: "Cannot capture the
+// screen: " and the reason.
+QString CannotCaptureMessage(const QString &reason);
+
 // Whether the screen is read over stills: under Wayland a client can read neither the screen nor
 // the pointer live, also through Xwayland (where grabs come out black).
 bool ScreenReadAsStills();

@@ -42,8 +42,8 @@ QString NewToken()
 
 QString ResponseFailure(uint response)
 {
-    return response == 1 ? QStringLiteral("the request was cancelled")
-                         : QStringLiteral("the desktop refused the request");
+    return response == 1 ? TPortal::tr("the request was cancelled")
+                         : TPortal::tr("the desktop refused the request");
 }
 
 // The local file named by the answer's "uri", which must be a string; empty when there is none.
@@ -86,7 +86,7 @@ TPortal::TPortal(QObject *parent) : QObject(parent), FTimer(new QTimer(this))
         const TFailed failed = FFailed;
         const double seconds = std::chrono::duration<double>(Timeout).count();
         Finish([&] {
-            failed(QStringLiteral("the desktop portal did not answer within %1 s").arg(seconds));
+            failed(TPortal::tr("the desktop portal did not answer within %1 s").arg(seconds));
         });
     });
 }
@@ -110,7 +110,7 @@ void TPortal::Screenshot(TCut cut, std::function<void(const QList<QImage> &)> do
             [this, cut, done, failed](const QVariantMap &results) {
                 const QString path = ScreenshotPath(results);
                 if (path.isEmpty())
-                    Finish([&] { failed(QStringLiteral("the desktop gave no screenshot file")); });
+                    Finish([&] { failed(TPortal::tr("the desktop gave no screenshot file")); });
                 else
                     ReadScreenshot(path, cut, done);
             },
@@ -143,7 +143,7 @@ void TPortal::ReadScreenshot(const QString &path, const TCut &cut,
             return TScreenshotStills {{}, file.Failure};
         QList<QImage> stills = cut(file.Image);
         if (stills.isEmpty())
-            return TScreenshotStills {{}, QStringLiteral("there is no screen")};
+            return TScreenshotStills {{}, TPortal::tr("there is no screen")};
         return TScreenshotStills {std::move(stills), {}};
     }));
 }
@@ -155,7 +155,7 @@ void TPortal::PickColor(std::function<void(const QColor &)> done, TFailed failed
                 QColor color;
                 const bool given = ColorOf(results, color);
                 Finish([&] {
-                    given ? done(color) : failed(QStringLiteral("the desktop gave no color"));
+                    given ? done(color) : failed(TPortal::tr("the desktop gave no color"));
                 });
             },
             failed);
@@ -167,7 +167,7 @@ void TPortal::Request(const QString &method, const QVariantMap &options, TResult
     Cancel();
     if (!Bus().isConnected()) {
         QTimer::singleShot(0, this, [failed, reason = Bus().lastError().message()] {
-            failed(QStringLiteral("there is no session bus (%1)").arg(reason));
+            failed(TPortal::tr("there is no session bus (%1)").arg(reason));
         });
         return;
     }

@@ -76,4 +76,7 @@ else()
         "libc6, libgcc-s1, libstdc++6, libxcb1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), "
         "libqt6widgets6 (>= 6.4), ${HUEVANE_RUNTIME_DEPENDS}")
 endif()
+# Qt's own texts (file dialogs, message-box buttons) in the user's language; without them those
+# stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -20,10 +20,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        static const std::array<QString, BarCount> names {
-            QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")};
+        static constexpr std::array<const char *, BarCount> names {
+            QT_TRANSLATE_NOOP("TVelColorPick", "Red"), QT_TRANSLATE_NOOP("TVelColorPick", "Green"),
+            QT_TRANSLATE_NOOP("TVelColorPick", "Blue")};
         if (t == QAccessible::Name)
-            return names[Index()];
+            return TVelColorPick::tr(names[Index()]);
         return t == QAccessible::Value ? QString::number(currentValue().toInt()) : QString();
     }
 

@@ -25,10 +25,15 @@ int ContrastHundredths(double ratio);
 // "4.54:1"
 std::string ContrastRatioText(int hundredths);
 
+// Marks the names the window translates, for Qt's translation tools; the same as Qt's own.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 // A success criterion of WCAG 2.x by its minimum ratio, in hundredths.
 struct TWcagLevel
 {
-    std::string_view Name;      // as the window shows it: "AA normal text"
+    std::string_view Name;      // as the window shows it, translated: "AA normal text"
     std::string_view ShortName; // as the one-line report writes it: "AA"
     int MinimumHundredths;
 };
@@ -36,11 +41,11 @@ struct TWcagLevel
 // In the order the report lists them. Large text is 24 px, or 18.66 px bold; non-text covers the
 // parts of controls and graphics (SC 1.4.11).
 inline constexpr std::array<TWcagLevel, 5> WcagLevels {{
-    {"AA normal text", "AA", 450},
-    {"AAA normal text", "AAA", 700},
-    {"AA large text", "AA large", 300},
-    {"AAA large text", "AAA large", 450},
-    {"Non-text", "non-text", 300},
+    {QT_TRANSLATE_NOOP("TContrastWindow", "AA normal text"), "AA", 450},
+    {QT_TRANSLATE_NOOP("TContrastWindow", "AAA normal text"), "AAA", 700},
+    {QT_TRANSLATE_NOOP("TContrastWindow", "AA large text"), "AA large", 300},
+    {QT_TRANSLATE_NOOP("TContrastWindow", "AAA large text"), "AAA large", 450},
+    {QT_TRANSLATE_NOOP("TContrastWindow", "Non-text"), "non-text", 300},
 }};
 
 // APCA lightness contrast Lc of text on a background, by APCA-W3 0.0.98G-4g: positive for dark

@@ -48,7 +48,7 @@ static bool RunAndReport(const std::function<void()> &handler,
     } catch (const std::exception &error) {
         report(MessageOf(error));
     } catch (...) {
-        report(QStringLiteral("Unknown error"));
+        report(QCoreApplication::translate("ErrorReport", "Unknown error"));
     }
     return false;
 }

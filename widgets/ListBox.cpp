@@ -17,7 +17,10 @@
 #include <utility>
 
 namespace {
-constexpr const char *InsertRefused = "Unable to insert a line";
+QString InsertRefused()
+{
+    return TListBox::tr("Unable to insert a line");
+}
 } // namespace
 
 // The items as bytes; Qt sees them as UTF-8 text.
@@ -46,10 +49,10 @@ public:
         try {
             stored = item;
         } catch (const std::exception &) { // bad_alloc, length_error
-            throw EStringListError(InsertRefused);
+            throw EStringListError(InsertRefused().toStdString());
         }
         if (Items.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
-            throw EStringListError(InsertRefused);
+            throw EStringListError(InsertRefused().toStdString());
         const int row = static_cast<int>(Items.size());
         beginInsertRows(QModelIndex(), row, row);
         try {
@@ -59,7 +62,7 @@ public:
             endInsertRows();
             beginResetModel();
             endResetModel();
-            throw EStringListError(InsertRefused);
+            throw EStringListError(InsertRefused().toStdString());
         }
         endInsertRows();
     }
@@ -433,5 +436,5 @@ void TListBox::RowsChanged()
 void TListBox::CheckIndex(int index) const
 {
     if (index < 0 || index >= Count())
-        throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+        throw EStringListError(tr("List index out of bounds (%1)").arg(index).toStdString());
 }

@@ -4,6 +4,7 @@
 // the picker's first paint sets off; launch is the launch time its starter passed.
 #include "../Processes.h"
 #include "ColorsForm.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ inline int ReportStartup(int argc, char **argv, const char *launch)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Huevane"));
     QApplication::setDesktopFileName(QStringLiteral("huevane"));
+    const TTranslations translations(QLocale::system());
 
     TfrmColors window;
     const TNotifyEvent refresh = window.clrpick->OnChange;

@@ -1,5 +1,6 @@
 #include "BannerOffsets.h"
 #include "ColorsForm.h"
+#include "WidgetCaption.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,21 +22,6 @@ private slots:
     void stepsWrapAfterTheLastEntry();
     void boxShowsTheWindowColorBeforeTheFirstStep();
 };
-
-namespace {
-QString Caption(const QWidget *widget)
-{
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    if (auto *group = qobject_cast<const QGroupBox *>(widget))
-        return group->title();
-    if (auto *edit = qobject_cast<const QLineEdit *>(widget))
-        return edit->text();
-    return {};
-}
-} // namespace
 
 void TestNewWindow::layout_data()
 {

@@ -19,7 +19,10 @@ public:
     {
         if (t != QAccessible::Name)
             return {};
-        return Index() == Up ? QStringLiteral("Increase") : QStringLiteral("Decrease");
+        // Qt's own words for the two actions, in the user's language from Qt's translations.
+        return QAccessibleActionInterface::localizedActionName(
+            Index() == Up ? QAccessibleActionInterface::increaseAction()
+                          : QAccessibleActionInterface::decreaseAction());
     }
 
     QAccessible::State state() const override
