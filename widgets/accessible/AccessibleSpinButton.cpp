@@ -20,9 +20,7 @@ public:
         if (t != QAccessible::Name)
             return {};
         // Qt's own words for the two actions, in the user's language from Qt's translations.
-        return QAccessibleActionInterface::localizedActionName(
-            Index() == Up ? QAccessibleActionInterface::increaseAction()
-                          : QAccessibleActionInterface::decreaseAction());
+        return localizedActionName(Index() == Up ? increaseAction() : decreaseAction());
     }
 
     QAccessible::State state() const override
