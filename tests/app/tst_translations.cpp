@@ -1,3 +1,4 @@
+#include "Accessibility.h"
 #include "CaptureOverlay.h"
 #include "ColorsForm.h"
 #include "ContrastWindow.h"
@@ -20,6 +21,7 @@ class TestTranslations : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { InstallAccessibility(); } // as the program does before any window
     void captionsFitTheirRoom_data();
     void captionsFitTheirRoom();
     void englishIsAsWritten_data();
@@ -198,6 +200,8 @@ void TestTranslations::unseenTextsAreTranslated()
     };
     QCOMPARE(name(form.dr), QStringLiteral("Rot dezimal"));
     QCOMPARE(name(form.u3), QStringLiteral("Blau hex Schritt"));
+    QAccessibleInterface *stepper = QAccessible::queryAccessibleInterface(form.u3);
+    QCOMPARE(stepper->child(0)->text(QAccessible::Name), QStringLiteral("Erhöhen"));
     QCOMPARE(name(form.p), QStringLiteral("Webseite besuchen"));
     QAccessibleInterface *bars = QAccessible::queryAccessibleInterface(form.clrpick);
     QCOMPARE(bars->text(QAccessible::Name), QStringLiteral("Farbverläufe"));
