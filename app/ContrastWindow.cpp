@@ -141,6 +141,14 @@ TContrastWindow::TContrastWindow(QWidget *owner)
     Connect(this, &FRefresh, &QTimer::timeout, [this] { Refresh(); });
 }
 
+// Qt's own teardown hides the window after this part of it is gone, taking the focus from a code
+// box: the box's signals must not reach this window any more.
+TContrastWindow::~TContrastWindow()
+{
+    for (const TSideRow &side : FSides)
+        side.Code->disconnect(this);
+}
+
 void TContrastWindow::AddSideRow(TSide side, const QString &caption, int row)
 {
     auto *grid = static_cast<QGridLayout *>(layout());

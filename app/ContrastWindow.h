@@ -29,6 +29,7 @@ public:
     enum TSide { Text, Background };
 
     explicit TContrastWindow(QWidget *owner);
+    ~TContrastWindow() override;
 
     // The main window's current color, given at every refresh. Only remembered here: the window
     // shows it once the events at hand are handled, and not at all while it is hidden.

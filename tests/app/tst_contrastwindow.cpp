@@ -288,6 +288,16 @@ void TestContrastWindow::typedCodes()
     QCOMPARE(Form->btnCc->text(), QStringLiteral("#335577")); // the text follows the current color
     QTRY_COMPARE(Read(contrast, "Text color"), QStringLiteral("#335577"));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
+
+    // The main window closed while a box holds a code being typed: the contrast window, going
+    // with it, takes nothing more from the box as the box loses the focus.
+    background->setFocus();
+    QTRY_VERIFY(background->hasFocus());
+    QTest::keyClicks(background, QStringLiteral("#12"));
+    QSignalSpy rewritten(background, &QLineEdit::textChanged);
+    Form = nullptr;
+    Fixture->Form.reset();
+    QCOMPARE(rewritten.count(), 0);
 }
 
 void TestContrastWindow::ownTextMeetsAA_data()
