@@ -53,6 +53,18 @@ void TCaptureOverlay::MoveTo(const QPoint &device)
         OnMagnify(FPicture);
 }
 
+// Only where the pointer reached another device pixel: a desktop may tell again where it already
+// was (sway enters the window anew while it arranges the windows), which must not undo the steps
+// the keys took since.
+void TCaptureOverlay::FollowPointer(const QPointF &logical)
+{
+    const QPoint device = DeviceAt(logical);
+    if (FPointer == device)
+        return;
+    FPointer = device;
+    MoveTo(device);
+}
+
 // Beside the pointer, below and right of it where it fits, on the monitor in any case.
 QRect TCaptureOverlay::MagnifierBox() const
 {
@@ -104,7 +116,7 @@ bool TCaptureOverlay::event(QEvent *event)
         FPointerCame = true;
         if (!isActive())
             requestActivate();
-        RunGuarded([&] { MoveTo(DeviceAt(static_cast<QEnterEvent *>(event)->position())); });
+        RunGuarded([&] { FollowPointer(static_cast<QEnterEvent *>(event)->position()); });
     }
     if (event->type() == QEvent::FocusIn)
         qCInfo(CaptureLog, "the keys came to the capture window on %s",
@@ -114,7 +126,7 @@ bool TCaptureOverlay::event(QEvent *event)
 
 void TCaptureOverlay::mouseMoveEvent(QMouseEvent *event)
 {
-    RunGuarded([&] { MoveTo(DeviceAt(event->position())); });
+    RunGuarded([&] { FollowPointer(event->position()); });
 }
 
 void TCaptureOverlay::mousePressEvent(QMouseEvent *event)

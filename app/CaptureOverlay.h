@@ -4,6 +4,7 @@
 #include <QRasterWindow>
 
 #include <functional>
+#include <optional>
 
 class QScreen;
 
@@ -47,12 +48,14 @@ protected:
 
 private:
     QPoint DeviceAt(const QPointF &logical) const;
+    void FollowPointer(const QPointF &logical);
     QRect MagnifierBox() const;
 
     QImage FPixels;
     int FZoom;
     QImage FPicture;
     QPoint FPick;
+    std::optional<QPoint> FPointer; // the device pixel the pick point last followed the pointer to
     bool FPickShown = false;
     bool FPointerCame = false;
     bool FShown = false;

@@ -8,6 +8,7 @@ for tool in xdotool xclip import xsetroot xprop xwininfo; do
     command -v "$tool" >/dev/null || { echo "no $tool: run scripts/install-deps" >&2; exit 1; }
 done
 
+support=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/huevane-e2e.XXXXXX")
 app_pid=
 helper_pids=() # started by the script besides the program, stopped after it
@@ -19,8 +20,7 @@ finish() {
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
     if [[ $kept != yes ]]; then
-        chmod -R u+w "$work" # a script may have made part of it read-only
-        rm -rf "$work"
+        "$support/remove-folder" "$work"
     fi
     exit "$status"
 }
@@ -74,9 +74,10 @@ holds_for() {
 reply=15 # seconds allowed for anything the program does in answer to one input
 
 # Starts the program from the work folder (where the file dialogs open), with a home and settings
-# of its own, its output in huevane.log. Arguments: the executable. A script that sets run_as to a
-# command (runuser -u nobody --) starts it as that other user, who must own the home and runtime
-# folders.
+# of its own and no session bus (whose portals, started on demand, would mount their document
+# store in the runtime folder), its output in huevane.log. Arguments: the executable. A script
+# that sets run_as to a command (runuser -u nobody --) starts it as that other user, who must own
+# the home and runtime folders.
 run_as=()
 start_program() {
     mkdir -p "$work/home/.config" "$work/runtime"
@@ -91,7 +92,8 @@ start_program() {
     (cd "$work" && exec "${run_as[@]}" env -i DISPLAY="$DISPLAY" PATH="$work/bin:$PATH" \
         HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
         XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache" \
-        XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+        XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
+        LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
         ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${lsan_options:+LSAN_OPTIONS="$lsan_options"} \
         ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} "$1") >"$work/huevane.log" 2>&1 &
     app_pid=$!

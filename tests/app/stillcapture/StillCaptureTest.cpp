@@ -60,6 +60,33 @@ bool TestStillCapture::KeysOnStill(const TfrmColors &form)
         != windows.end();
 }
 
+TCaptureOverlay *TestStillCapture::StillOn(const TfrmColors &form, int monitor)
+{
+    const auto &windows = form.StillCaptureWindows();
+    const auto on
+        = std::find_if(windows.begin(), windows.end(), [&](const TCaptureOverlay *window) {
+              return window->screen() == Monitors()[monitor].Screen;
+          });
+    return on == windows.end() ? nullptr : *on;
+}
+
+// The desktop delivers the motions in the order they were made: once the window has seen the
+// pointer on a pixel it was never moved to before, every earlier motion has come, and once it then
+// sees the pointer back on the target, so has the last.
+bool TestStillCapture::SettlePointer(const TfrmColors &form, int monitor, const QPoint &device)
+{
+    const TCaptureOverlay *on = StillOn(form, monitor);
+    if (!on)
+        return false;
+    const TCaptureOverlay &window = *on;
+    const QPoint aside = device + QPoint(16, 16); // even, as the pointer rests at scale 2 too
+    const auto pickOn = [&](const QPoint &pixel) {
+        return QTest::qWaitFor([&] { return window.PickPoint() == pixel; }, 10000);
+    };
+    return Input.MoveTo(monitor, aside) && pickOn(aside) && Input.MoveTo(monitor, device)
+        && pickOn(device);
+}
+
 void TestStillCapture::pickOnEveryMonitor_data()
 {
     QTest::addColumn<int>("monitor"); // from the left
@@ -110,6 +137,7 @@ void TestStillCapture::pickOnEveryMonitor()
         QVERIFY(Input.Click());
     } else {
         QTRY_VERIFY(KeysOnStill(form));
+        QVERIFY(SettlePointer(form, monitor, device));
         QList<TKey> presses;
         presses.insert(0, keys.x(), Right);
         presses.insert(presses.size(), keys.y(), Down);

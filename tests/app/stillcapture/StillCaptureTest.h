@@ -41,6 +41,12 @@ protected:
     bool BringPointer(TProgramRun &program, int monitor, const QPoint &device);
     // Whether one of the capture windows has the keys.
     static bool KeysOnStill(const TfrmColors &form);
+    // The capture window of a monitor, or none.
+    static TCaptureOverlay *StillOn(const TfrmColors &form, int monitor);
+    // Leaves the pointer on that device pixel with no motion of it still on its way to the
+    // capture window: one that comes after the first key puts the pick point back under the
+    // pointer, and the steps taken before it are lost.
+    bool SettlePointer(const TfrmColors &form, int monitor, const QPoint &device);
 
     TDesktopInput Input;
 

@@ -33,6 +33,7 @@ private slots:
     void fallbackAndErrors_data();
     void fallbackAndErrors();
     void keysStayWithThePointer();
+    void pointerToldAgainKeepsTheKeysSteps();
     void kwinFirst();
     void kwinFailureFallsBackToPortal_data();
     void kwinFailureFallsBackToPortal();
@@ -198,6 +199,41 @@ void TestStillCaptureStandIn::keysStayWithThePointer()
     QVERIFY(Input.Type({Right, Return}));
     QTRY_COMPARE(form.btnCc->text(),
                  QColor(DeviceColor(last, device + QPoint(1, 0))).name().toUpper());
+    QVERIFY(fixture.Errors.Texts.isEmpty());
+}
+
+// A desktop may tell the window again where the pointer already is (sway enters it anew while it
+// arranges the windows): the steps the keys took since stay, and the pointer moved takes the pick
+// point along again.
+void TestStillCaptureStandIn::pointerToldAgainKeepsTheKeysSteps()
+{
+    FormFixture fixture;
+    QVERIFY(Show(fixture));
+    TfrmColors &form = *fixture.Form;
+    const QPoint device(200, 150); // on the first monitor, of scale 1
+    QVERIFY(Input.MoveTo(0, device));
+    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
+    QVERIFY(BringPointer(form, 0, device));
+    QTRY_VERIFY(KeysOnStill(form));
+    QVERIFY(SettlePointer(form, 0, device));
+    TCaptureOverlay &window = *StillOn(form, 0);
+    QVERIFY(Input.Type({Right}));
+    QTRY_COMPARE(window.PickPoint(), device + QPoint(1, 0));
+
+    const QPointF at(device);
+    QEnterEvent enter(at, at, window.mapToGlobal(at));
+    QCoreApplication::sendEvent(&window, &enter);
+    QMouseEvent still(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &still);
+    QCOMPARE(window.PickPoint(), device + QPoint(1, 0));
+
+    QVERIFY(Input.MoveTo(0, device + QPoint(0, 5)));
+    QTRY_COMPARE(window.PickPoint(), device + QPoint(0, 5));
+    QVERIFY(Input.Type({Right, Return}));
+    QTRY_COMPARE(form.btnCc->text(),
+                 QColor(DeviceColor(0, device + QPoint(1, 5))).name().toUpper());
     QVERIFY(fixture.Errors.Texts.isEmpty());
 }
 
