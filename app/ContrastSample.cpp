@@ -37,9 +37,9 @@ struct TSampleLine
 
 std::array<TSampleLine, 3> SampleLines()
 {
-    return {{{SampleFont(10.5), TContrastSample::tr("Normal text, 14 px")},
-             {SampleFont(18), TContrastSample::tr("Large text, 24 px")},
-             {SampleFont(14, true), TContrastSample::tr("Large bold text, 18.66 px")}}};
+    return {{{SampleFont(10.5), TContrastSample::tr("Normal text, %L1 px").arg(14)},
+             {SampleFont(18), TContrastSample::tr("Large text, %L1 px").arg(24)},
+             {SampleFont(14, true), TContrastSample::tr("Large bold text, %L1 px").arg(18.66)}}};
 }
 
 QImage SampleImage(QSize size)

@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -23,6 +24,18 @@ namespace {
 QString Code(const TColorChannels &color)
 {
     return QString::fromStdString(ColorCode(color.Red, color.Green, color.Blue));
+}
+
+// The figures as the reader's locale writes numbers ("2,51:1" in German); the copied line keeps
+// the fixed form of the core's report.
+QString RatioFigure(int hundredths)
+{
+    return QStringLiteral("%1:1").arg(QLocale().toString(hundredths / 100.0, 'f', 2));
+}
+
+QString ApcaFigure(double lc)
+{
+    return QStringLiteral("Lc %1").arg(QLocale().toString(ApcaTenths(lc) / 10.0, 'f', 1));
 }
 
 TColor Packed(const TColorChannels &color)
@@ -181,7 +194,7 @@ void TContrastWindow::AddLevelRow(std::size_t index, int row)
     TLevelRow &level = FLevels[index];
     //: The caption of a level's row: "AA normal text:"
     auto *caption = new QLabel(tr("%1:").arg(name));
-    caption->setToolTip(tr("At least %1:1").arg(WcagLevels[index].MinimumHundredths / 100.0));
+    caption->setToolTip(tr("At least %L1:1").arg(WcagLevels[index].MinimumHundredths / 100.0));
     level.Verdict = Readout(name);
     level.Swatch = Swatch(tr("Nearest passing color for %1").arg(name));
     level.Code = KeepingRoom(Readout(tr("Nearest passing color code for %1").arg(name)));
@@ -285,8 +298,8 @@ void TContrastWindow::Refresh()
     const TColorChannels &background = FSides[Background].Color;
     FSample->setColors(text, background);
     const int hundredths = ContrastHundredths(ContrastRatio(text, background));
-    Show(FRatio, QString::fromStdString(ContrastRatioText(hundredths)));
-    Show(FApca, QString::fromStdString(ApcaText(ApcaContrast(text, background))));
+    Show(FRatio, RatioFigure(hundredths));
+    Show(FApca, ApcaFigure(ApcaContrast(text, background)));
     RefreshLevels(hundredths);
 }
 

@@ -1,7 +1,9 @@
 #include "ColorsForm.h"
 
 #include "ActiveControl.h"
+#include "Contrast.h"
 #include "ContrastWindow.h"
+#include "QtColors.h"
 
 TChannel CurRed = 0;
 TChannel CurGreen = 0;
@@ -18,6 +20,24 @@ namespace {
 QString Text(const std::string &text)
 {
     return QString::fromStdString(text);
+}
+
+QColor Shown(TColor color)
+{
+    return QColor::fromRgb(ToQRgb(color));
+}
+
+// A mark that lies on a swatch, not on the window: it takes the swatch's best contrast, which
+// reads in either scheme, and the swatch as its ground.
+void MarkOn(QLabel *mark, TColor swatch)
+{
+    const TColorChannels ink = BestContrastOn(SplitRGB(swatch));
+    QPalette palette = mark->palette();
+    palette.setColor(QPalette::Window, Shown(swatch));
+    palette.setColor(QPalette::WindowText, Shown(RGB(ink.Red, ink.Green, ink.Blue)));
+    if (palette == mark->palette())
+        return;
+    mark->setPalette(palette);
 }
 } // namespace
 
@@ -37,6 +57,7 @@ void TfrmColors::UpdateColor()
     clr->setColor(RGB(CurRed, CurGreen, CurBlue));
     clrpick->setColor(RGB(CurRed, CurGreen, CurBlue));
     webclr->setColor(RGB(SafeChannel(CurRed), SafeChannel(CurGreen), SafeChannel(CurBlue)));
+    MarkOn(Label12, webclr->Color());
     VelSafePalette1->setColor(webclr->Color());
     lsmile->setVisible(clr->Color() == webclr->Color());
 

@@ -18,6 +18,11 @@ constexpr int PickZoom = 8;
 constexpr QSize MagnifierSize(133, 126);
 // As long as the window's Capture waits for a desktop that neither answers nor fails.
 constexpr std::chrono::seconds Timeout(60);
+
+void TellCannotCapture(const QString &reason)
+{
+    std::fprintf(stderr, "%s.\n", qUtf8Printable(CannotCaptureMessage(reason)));
+}
 } // namespace
 
 TScreenPick::TScreenPick(TFormText format, QObject *parent) : QObject(parent), FFormat(format)
@@ -44,7 +49,7 @@ void TScreenPick::Start()
     connect(capture, &TCaptureSession::Color, this,
             [this](const QColor &color) { RunGuarded([&] { Print(color); }); });
     connect(capture, &TCaptureSession::Failed, this, [this](const QString &reason) {
-        std::fprintf(stderr, "%s.\n", qUtf8Printable(CannotCaptureMessage(reason)));
+        TellCannotCapture(reason);
         Finish(ExitNoCapture);
     });
     capture->Start();
@@ -67,4 +72,10 @@ void TScreenPick::Finish(int status)
         return;
     FWindows.Close();
     QCoreApplication::exit(status);
+}
+
+int PickWithoutDisplay()
+{
+    TellCannotCapture(QCoreApplication::translate("TScreenPick", "no display"));
+    return ExitNoCapture;
 }

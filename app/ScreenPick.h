@@ -25,3 +25,7 @@ private:
     TCaptureWindows FWindows;
     bool FFinished = false;
 };
+
+// Without a display there is no screen to read: says so as a pick that found no way does, and
+// gives the exit status to end with.
+int PickWithoutDisplay();

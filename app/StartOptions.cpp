@@ -26,6 +26,12 @@ bool AsksHelpOrVersion(int argc, const char *const *argv)
     });
 }
 
+bool DisplayNamed()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 TStartOptions ReadStartOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;

@@ -29,6 +29,11 @@ struct TStartOptions
 // with a core application alone.
 bool AsksHelpOrVersion(int argc, const char *const *argv);
 
-// Reads the program's arguments, those of Qt taken out already. --help and --version print their
-// text and end the program, as Qt's parser does.
+// Whether the environment names a display, X11's or Wayland's. Without one Qt's GUI cannot start:
+// the command line is read with a core application alone, and --pick ends at once.
+bool DisplayNamed();
+
+// Reads the program's arguments, those of Qt's GUI taken out already where it started (without a
+// display they are read as the program's own). --help and --version print their text and end the
+// program, as Qt's parser does.
 TStartOptions ReadStartOptions(const QStringList &arguments);

@@ -4,9 +4,10 @@
 
 class QLocale;
 
-// The program's own texts and Qt's (file dialogs, message-box buttons) in the given language,
-// installed while this lives. Where a language has no translation, the texts stay as written, in
-// English, and nothing is said.
+// The program's own texts and Qt's (file dialogs, message-box buttons) in the first of the
+// locale's languages that the program has a translation for, installed while this lives. English
+// on the list before any of them, or none of them there, leaves the texts as written, in English,
+// and nothing is said.
 class TTranslations
 {
 public:

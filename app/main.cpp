@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <optional>
+
 namespace {
 void NameTheProgram()
 {
@@ -17,15 +19,29 @@ void NameTheProgram()
     // Matches the installed .desktop file, so desktops find the launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("huevane"));
 }
+
+// Answers what needs no display with a core application: the help, the version, a usage error,
+// and a pick where there is no display. Nothing where the window is to start, which is left to
+// Qt's GUI, whatever platform it finds.
+std::optional<int> AnswerWithoutDisplay(int &argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    NameTheProgram();
+    const TTranslations translations(QLocale::system());
+    const TStartOptions options = ReadStartOptions(QCoreApplication::arguments());
+    if (options.Exit)
+        return options.Exit;
+    if (options.Start == TStartOptions::TStart::Pick && !DisplayNamed())
+        return PickWithoutDisplay();
+    return std::nullopt;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (AsksHelpOrVersion(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        NameTheProgram();
-        const TTranslations translations(QLocale::system());
-        return ReadStartOptions(QCoreApplication::arguments()).Exit.value_or(ExitUsage);
+    if (AsksHelpOrVersion(argc, argv) || !DisplayNamed()) {
+        if (const std::optional<int> status = AnswerWithoutDisplay(argc, argv))
+            return *status;
     }
     QApplication app(argc, argv);
     NameTheProgram();

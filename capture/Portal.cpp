@@ -86,7 +86,7 @@ TPortal::TPortal(QObject *parent) : QObject(parent), FTimer(new QTimer(this))
         const TFailed failed = FFailed;
         const double seconds = std::chrono::duration<double>(Timeout).count();
         Finish([&] {
-            failed(TPortal::tr("the desktop portal did not answer within %1 s").arg(seconds));
+            failed(TPortal::tr("the desktop portal did not answer within %L1 s").arg(seconds));
         });
     });
 }

@@ -3,7 +3,6 @@
 #include "Oklab.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -33,15 +32,6 @@ TChannel To8Bit(double linear)
 bool Adjacent(const TColorChannels &a, const TColorChannels &b)
 {
     return std::abs(a.Red - b.Red) + std::abs(a.Green - b.Green) + std::abs(a.Blue - b.Blue) <= 1;
-}
-
-std::string Fixed(double value, int decimals)
-{
-    char digits[32];
-    const auto end
-        = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals)
-              .ptr;
-    return {digits, end};
 }
 
 double RatioOfLuminances(double a, double b)
@@ -124,12 +114,24 @@ double ApcaContrast(const TColorChannels &text, const TColorChannels &background
     return contrast > -LowClip ? 0 : (contrast + LowOffset) * 100;
 }
 
+int ApcaTenths(double lc)
+{
+    return static_cast<int>(std::lround(lc * 10));
+}
+
 std::string ApcaText(double lc)
 {
-    std::string figure = Fixed(lc, 1);
-    if (figure == "-0.0")
-        figure.erase(0, 1);
-    return "Lc " + figure;
+    const int tenths = ApcaTenths(lc);
+    const int magnitude = std::abs(tenths);
+    return std::string("Lc ") + (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "."
+        + std::to_string(magnitude % 10);
+}
+
+TColorChannels BestContrastOn(const TColorChannels &color)
+{
+    const TColorChannels black {0, 0, 0};
+    const TColorChannels white {255, 255, 255};
+    return ContrastRatio(black, color) >= ContrastRatio(white, color) ? black : white;
 }
 
 std::string ContrastReport(const TColorChannels &text, const TColorChannels &background)

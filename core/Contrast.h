@@ -22,7 +22,7 @@ double ContrastRatio(const TColorChannels &a, const TColorChannels &b);
 // one number, so that "4.49:1" never passes a level of 4.5.
 int ContrastHundredths(double ratio);
 
-// "4.54:1"
+// "4.54:1", as the one-line report writes it in every language.
 std::string ContrastRatioText(int hundredths);
 
 // Marks the names the window translates, for Qt's translation tools; the same as Qt's own.
@@ -52,8 +52,15 @@ inline constexpr std::array<TWcagLevel, 5> WcagLevels {{
 // text on a light background, negative for light text on a dark one, 0 when too close to tell.
 double ApcaContrast(const TColorChannels &text, const TColorChannels &background);
 
-// "Lc 71.6", "Lc -68.5": signed, one decimal.
+// Lc in tenths, rounded: the figure shown and the one-line report's read this one number.
+int ApcaTenths(double lc);
+
+// "Lc 71.6", "Lc -68.5": signed, one decimal, as the one-line report writes it.
 std::string ApcaText(double lc);
+
+// Black or white, whichever contrasts more with the color: at least 4.58:1 (the square root of
+// 21) on any color, so a mark in it reads on that color whatever the window's scheme.
+TColorChannels BestContrastOn(const TColorChannels &color);
 
 // "#767676 on #FFFFFF: 4.54:1, AA pass, AAA fail, AA large pass, AAA large pass, non-text pass;
 // APCA Lc 71.6"

@@ -101,16 +101,16 @@ keinen Weg fand, den Bildschirm zu lesen.</translation>
 <context>
     <name>TContrastSample</name>
     <message>
-        <source>Normal text, 14 px</source>
-        <translation>Normaler Text, 14 px</translation>
+        <source>Normal text, %L1 px</source>
+        <translation>Normaler Text, %L1 px</translation>
     </message>
     <message>
-        <source>Large text, 24 px</source>
-        <translation>Großer Text, 24 px</translation>
+        <source>Large text, %L1 px</source>
+        <translation>Großer Text, %L1 px</translation>
     </message>
     <message>
-        <source>Large bold text, 18.66 px</source>
-        <translation>Großer fetter Text, 18,66 px</translation>
+        <source>Large bold text, %L1 px</source>
+        <translation>Großer fetter Text, %L1 px</translation>
     </message>
 </context>
 <context>
@@ -205,10 +205,6 @@ keinen Weg fand, den Bildschirm zu lesen.</translation>
         <translation>%1:</translation>
     </message>
     <message>
-        <source>At least %1:1</source>
-        <translation>Mindestens %1:1</translation>
-    </message>
-    <message>
         <source>Nearest passing color for %1</source>
         <translation>Nächste Farbe, die %1 erfüllt</translation>
     </message>
@@ -260,6 +256,10 @@ keinen Weg fand, den Bildschirm zu lesen.</translation>
         <source>Non-text</source>
         <translation>Nicht-Text</translation>
     </message>
+    <message>
+        <source>At least %L1:1</source>
+        <translation>Mindestens %L1:1</translation>
+    </message>
 </context>
 <context>
     <name>TKeptFileWriter</name>
@@ -291,10 +291,6 @@ keinen Weg fand, den Bildschirm zu lesen.</translation>
         <translation>die Arbeitsumgebung hat die Anfrage abgelehnt</translation>
     </message>
     <message>
-        <source>the desktop portal did not answer within %1 s</source>
-        <translation>das Desktop-Portal hat nicht innerhalb von %1 s geantwortet</translation>
-    </message>
-    <message>
         <source>the desktop gave no screenshot file</source>
         <translation>die Arbeitsumgebung hat keine Bildschirmfotodatei geliefert</translation>
     </message>
@@ -309,6 +305,17 @@ keinen Weg fand, den Bildschirm zu lesen.</translation>
     <message>
         <source>there is no session bus (%1)</source>
         <translation>es gibt keinen Sitzungsbus (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer within %L1 s</source>
+        <translation>das Desktop-Portal hat nicht innerhalb von %L1 s geantwortet</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenPick</name>
+    <message>
+        <source>no display</source>
+        <translation>keine Anzeige</translation>
     </message>
 </context>
 <context>

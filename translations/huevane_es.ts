@@ -101,16 +101,16 @@ leer la pantalla.</translation>
 <context>
     <name>TContrastSample</name>
     <message>
-        <source>Normal text, 14 px</source>
-        <translation>Texto normal, 14 px</translation>
+        <source>Normal text, %L1 px</source>
+        <translation>Texto normal, %L1 px</translation>
     </message>
     <message>
-        <source>Large text, 24 px</source>
-        <translation>Texto grande, 24 px</translation>
+        <source>Large text, %L1 px</source>
+        <translation>Texto grande, %L1 px</translation>
     </message>
     <message>
-        <source>Large bold text, 18.66 px</source>
-        <translation>Texto grande en negrita, 18,66 px</translation>
+        <source>Large bold text, %L1 px</source>
+        <translation>Texto grande en negrita, %L1 px</translation>
     </message>
 </context>
 <context>
@@ -205,10 +205,6 @@ leer la pantalla.</translation>
         <translation>%1:</translation>
     </message>
     <message>
-        <source>At least %1:1</source>
-        <translation>Al menos %1:1</translation>
-    </message>
-    <message>
         <source>Nearest passing color for %1</source>
         <translation>Color más cercano que cumple %1</translation>
     </message>
@@ -260,6 +256,10 @@ leer la pantalla.</translation>
         <source>Non-text</source>
         <translation>No textual</translation>
     </message>
+    <message>
+        <source>At least %L1:1</source>
+        <translation>Al menos %L1:1</translation>
+    </message>
 </context>
 <context>
     <name>TKeptFileWriter</name>
@@ -291,10 +291,6 @@ leer la pantalla.</translation>
         <translation>el escritorio rechazó la solicitud</translation>
     </message>
     <message>
-        <source>the desktop portal did not answer within %1 s</source>
-        <translation>el portal del escritorio no respondió en %1 s</translation>
-    </message>
-    <message>
         <source>the desktop gave no screenshot file</source>
         <translation>el escritorio no entregó ningún archivo de captura de pantalla</translation>
     </message>
@@ -309,6 +305,17 @@ leer la pantalla.</translation>
     <message>
         <source>there is no session bus (%1)</source>
         <translation>no hay ningún bus de sesión (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer within %L1 s</source>
+        <translation>el portal del escritorio no respondió en %L1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenPick</name>
+    <message>
+        <source>no display</source>
+        <translation>no hay ningún servidor gráfico</translation>
     </message>
 </context>
 <context>

@@ -101,16 +101,16 @@ moyen de lire l&apos;écran.</translation>
 <context>
     <name>TContrastSample</name>
     <message>
-        <source>Normal text, 14 px</source>
-        <translation>Texte normal, 14 px</translation>
+        <source>Normal text, %L1 px</source>
+        <translation>Texte normal, %L1 px</translation>
     </message>
     <message>
-        <source>Large text, 24 px</source>
-        <translation>Grand texte, 24 px</translation>
+        <source>Large text, %L1 px</source>
+        <translation>Grand texte, %L1 px</translation>
     </message>
     <message>
-        <source>Large bold text, 18.66 px</source>
-        <translation>Grand texte gras, 18,66 px</translation>
+        <source>Large bold text, %L1 px</source>
+        <translation>Grand texte gras, %L1 px</translation>
     </message>
 </context>
 <context>
@@ -205,10 +205,6 @@ moyen de lire l&apos;écran.</translation>
         <translation>%1&#xa0;:</translation>
     </message>
     <message>
-        <source>At least %1:1</source>
-        <translation>Au moins %1:1</translation>
-    </message>
-    <message>
         <source>Nearest passing color for %1</source>
         <translation>Couleur conforme la plus proche pour %1</translation>
     </message>
@@ -260,6 +256,10 @@ moyen de lire l&apos;écran.</translation>
         <source>Non-text</source>
         <translation>Non textuel</translation>
     </message>
+    <message>
+        <source>At least %L1:1</source>
+        <translation>Au moins %L1:1</translation>
+    </message>
 </context>
 <context>
     <name>TKeptFileWriter</name>
@@ -291,10 +291,6 @@ moyen de lire l&apos;écran.</translation>
         <translation>le bureau a refusé la demande</translation>
     </message>
     <message>
-        <source>the desktop portal did not answer within %1 s</source>
-        <translation>le portail du bureau n&apos;a pas répondu dans les %1 s</translation>
-    </message>
-    <message>
         <source>the desktop gave no screenshot file</source>
         <translation>le bureau n&apos;a fourni aucun fichier de capture d&apos;écran</translation>
     </message>
@@ -309,6 +305,17 @@ moyen de lire l&apos;écran.</translation>
     <message>
         <source>there is no session bus (%1)</source>
         <translation>aucun bus de session n&apos;est disponible (%1)</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer within %L1 s</source>
+        <translation>le portail du bureau n&apos;a pas répondu dans les %L1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TScreenPick</name>
+    <message>
+        <source>no display</source>
+        <translation>aucun affichage</translation>
     </message>
 </context>
 <context>

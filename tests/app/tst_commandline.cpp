@@ -23,6 +23,8 @@ private slots:
     void init();
     void options_data();
     void options();
+    void firstLanguageSpokenWins_data();
+    void firstLanguageSpokenWins();
     void pickPrintsTheCode_data();
     void pickPrintsTheCode();
     void escapeTakesNothing();
@@ -40,6 +42,16 @@ private:
 
 namespace {
 const QString MainWindowTitle = "^Huevane 2\\.3$";
+
+// The environment of a program started where no display is, as from a text console or a
+// service: no X11 display, no Wayland display, and no platform chosen for Qt.
+QProcessEnvironment WithoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    return environment;
+}
 
 QList<QScreen *> ScreensFromTheLeft()
 {
@@ -90,44 +102,78 @@ void TestCommandLine::init()
 void TestCommandLine::options_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("output"); // a pattern for the whole of standard output, simplified
-    QTest::addColumn<QString>("error"); // the first line on standard error, where it matters
-    QTest::newRow("--help") << QStringList {"--help"} << 0
-                            << "Usage: .*--pick .*--format <format> .*hex, quoted, short, rgb, "
-                               "rgb-commas, hsl, oklch, name\\..*--capture .*"
-                            << "";
-    QTest::newRow("--version") << QStringList {"--version"} << 0
-                               << QString("Huevane %1").arg(HUEVANE_VERSION).replace('.', "\\.")
-                               << "";
-    QTest::newRow("an unknown option") << QStringList {"--bogus"} << 2 << ""
-                                       << "Huevane: Unknown option 'bogus'.";
-    QTest::newRow("a bad format") << QStringList {"--pick", "--format", "rgba"} << 2 << ""
-                                  << "Huevane: Unknown format 'rgba'.";
-    QTest::newRow("a format in capitals") << QStringList {"--pick", "--format=HEX"} << 2 << ""
-                                          << "Huevane: Unknown format 'HEX'.";
-    QTest::newRow("no format after --format") << QStringList {"--pick", "--format"} << 2 << ""
-                                              << "Huevane: Missing value after '--format'.";
-    QTest::newRow("--format without --pick") << QStringList {"--format", "hsl"} << 2 << ""
-                                             << "Huevane: --format goes with --pick.";
-    QTest::newRow("--pick with --capture") << QStringList {"--pick", "--capture"} << 2 << ""
-                                           << "Huevane: --pick and --capture exclude each other.";
-    QTest::newRow("an argument") << QStringList {"--pick", "colors.clr"} << 2 << ""
-                                 << "Huevane: Unexpected argument 'colors.clr'.";
+    QTest::addColumn<QString>("error"); // the last line on standard error
+    struct TCase
+    {
+        const char *Name;
+        QStringList Arguments;
+        int Status;
+        QString Output;
+        QString Error;
+    };
+    const TCase cases[] {
+        {"--help",
+         {"--help"},
+         0,
+         "Usage: .*--pick .*--format <format> .*hex, quoted, short, rgb, rgb-commas, hsl, oklch, "
+         "name\\..*--capture .*",
+         ""},
+        {"--version",
+         {"--version"},
+         0,
+         QString("Huevane %1").arg(HUEVANE_VERSION).replace('.', "\\."),
+         ""},
+        {"an unknown option", {"--bogus"}, 2, "", "Huevane: Unknown option 'bogus'."},
+        {"a bad format", {"--pick", "--format", "rgba"}, 2, "", "Huevane: Unknown format 'rgba'."},
+        {"a format in capitals",
+         {"--pick", "--format=HEX"},
+         2,
+         "",
+         "Huevane: Unknown format 'HEX'."},
+        {"no format after --format",
+         {"--pick", "--format"},
+         2,
+         "",
+         "Huevane: Missing value after '--format'."},
+        {"--format without --pick",
+         {"--format", "hsl"},
+         2,
+         "",
+         "Huevane: --format goes with --pick."},
+        {"--pick with --capture",
+         {"--pick", "--capture"},
+         2,
+         "",
+         "Huevane: --pick and --capture exclude each other."},
+        {"an argument",
+         {"--pick", "colors.clr"},
+         2,
+         "",
+         "Huevane: Unexpected argument 'colors.clr'."},
+    };
+    for (const TCase &row : cases) {
+        for (const bool display : {true, false})
+            QTest::addRow("%s%s", row.Name, display ? "" : ", no display")
+                << row.Arguments << display << row.Status << row.Output << row.Error;
+    }
+    QTest::newRow("--pick, no display") << QStringList {"--pick"} << false << 3 << ""
+                                        << "Cannot capture the screen: no display.";
 }
 
-// Answered at once, without a window (the help and the version without a display): what is asked
-// for on standard output, a usage error with the usage on standard error.
+// Answered at once, without a window, with a display or without any: what is asked for on
+// standard output, a usage error with the usage on standard error, and a pick that cannot be.
 void TestCommandLine::options()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
     QFETCH(int, status);
     QFETCH(QString, output);
     QFETCH(QString, error);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (status == 0)
-        environment.remove("DISPLAY"); // the help and the version need none
-    TProgramRun program(arguments, environment);
+    TProgramRun program(arguments,
+                        display ? QProcessEnvironment::systemEnvironment() : WithoutDisplay());
     QVERIFY(program.Ended(10000));
     QCOMPARE(program.Status, status);
     QVERIFY2(QRegularExpression("\\A(?:" + output + ")\\z",
@@ -135,11 +181,48 @@ void TestCommandLine::options()
                  .match(QString::fromUtf8(program.Output).simplified())
                  .hasMatch(),
              program.Output.constData());
-    if (status == 2) {
-        const QString errors = QString::fromUtf8(program.Errors);
-        QVERIFY2(errors.split('\n').contains(error), qPrintable(errors));
-        QVERIFY(errors.contains("Usage: ") && errors.contains("--pick"));
-    }
+    const QStringList errors = QString::fromUtf8(program.Errors).split('\n', Qt::SkipEmptyParts);
+    if (status == 0)
+        QCOMPARE(errors, QStringList());
+    else
+        QVERIFY2(errors.contains(error), qPrintable(errors.join('\n')));
+    QCOMPARE(program.Errors.contains("Usage: ") && program.Errors.contains("--pick"), status == 2);
+}
+
+void TestCommandLine::firstLanguageSpokenWins_data()
+{
+    QTest::addColumn<QString>("languages"); // LANGUAGE, the user's languages in order
+    QTest::addColumn<QString>("sameAs"); // the one language the help then reads in
+    QTest::addColumn<QString>("otherThan"); // a language it must not read in
+    QTest::newRow("English before German") << "en:de"
+                                           << "en"
+                                           << "de";
+    QTest::newRow("French before German") << "fr:de"
+                                          << "fr"
+                                          << "de";
+    // Qt has its own texts in Japanese: they follow the program's language, German.
+    QTest::newRow("German after a language without a translation") << "ja:de"
+                                                                   << "de"
+                                                                   << "en";
+}
+
+// The help in the first of the user's languages that the program speaks, English included, Qt's
+// own texts in it (the usage lines, the help of --help) as well.
+void TestCommandLine::firstLanguageSpokenWins()
+{
+    QFETCH(QString, languages);
+    QFETCH(QString, sameAs);
+    QFETCH(QString, otherThan);
+    const auto help = [](const QString &language) {
+        QProcessEnvironment environment = WithoutDisplay();
+        environment.insert("LANGUAGE", language);
+        TProgramRun program({"--help"}, environment);
+        return program.Ended(10000) && program.Status == 0 ? program.Output : QByteArray();
+    };
+    const QByteArray shown = help(languages);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown, help(sameAs));
+    QVERIFY(shown != help(otherThan));
 }
 
 void TestCommandLine::pickPrintsTheCode_data()
@@ -149,29 +232,38 @@ void TestCommandLine::pickPrintsTheCode_data()
     QTest::addColumn<QPoint>("device"); // where the pointer goes
     QTest::addColumn<QStringList>("keys"); // pressed there; none: a click
     QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("locale"); // LC_ALL; none: as the test runs
     // The pattern's colors: #FF8000 at (255, 128) and darkorange at (255, 140) on the first
     // monitor; #FF8888 at (511, 136) and #2CC888 at (300, 200) on the second, at scale 2.
     const QPoint orange(255, 128);
-    QTest::newRow("no format") << "" << 0 << orange << QStringList() << "#FF8000";
-    QTest::newRow("hex") << "hex" << 0 << orange << QStringList() << "#FF8000";
-    QTest::newRow("quoted") << "quoted" << 0 << orange << QStringList() << "=\"#FF8000\"";
+    QTest::newRow("no format") << "" << 0 << orange << QStringList() << "#FF8000" << QString();
+    QTest::newRow("hex") << "hex" << 0 << orange << QStringList() << "#FF8000" << QString();
+    QTest::newRow("quoted") << "quoted" << 0 << orange << QStringList() << "=\"#FF8000\""
+                            << QString();
     QTest::newRow("short, odd pixel at scale 2")
-        << "short" << 1 << QPoint(511, 136) << QStringList() << "#F88";
+        << "short" << 1 << QPoint(511, 136) << QStringList() << "#F88" << QString();
     QTest::newRow("short of a color without one")
-        << "short" << 0 << orange << QStringList() << "#FF8000";
+        << "short" << 0 << orange << QStringList() << "#FF8000" << QString();
     QTest::newRow("rgb, scale 2") << "rgb" << 1 << QPoint(300, 200) << QStringList()
-                                  << "rgb(44 200 136)";
+                                  << "rgb(44 200 136)" << QString();
     QTest::newRow("rgb-commas") << "rgb-commas" << 0 << orange << QStringList()
-                                << "rgb(255, 128, 0)";
-    QTest::newRow("hsl") << "hsl" << 0 << orange << QStringList() << "hsl(30 100% 50%)";
-    QTest::newRow("oklch") << "oklch" << 0 << orange << QStringList()
-                           << "oklch(0.732 0.186 52.98)";
-    QTest::newRow("name") << "name" << 0 << QPoint(255, 140) << QStringList() << "darkorange";
+                                << "rgb(255, 128, 0)" << QString();
+    QTest::newRow("hsl") << "hsl" << 0 << orange << QStringList() << "hsl(30 100% 50%)"
+                         << QString();
+    QTest::newRow("oklch") << "oklch" << 0 << orange << QStringList() << "oklch(0.732 0.186 52.98)"
+                           << QString();
+    QTest::newRow("name") << "name" << 0 << QPoint(255, 140) << QStringList() << "darkorange"
+                          << QString();
     QTest::newRow("name of a color without one")
-        << "name" << 0 << orange << QStringList() << "#FF8000";
+        << "name" << 0 << orange << QStringList() << "#FF8000" << QString();
     QTest::newRow("keys and Return, scale 2")
-        << "" << 1 << QPoint(299, 199) << QStringList {"Right", "Down", "Return"} << "#2CC888";
-    QTest::newRow("Space") << "" << 0 << orange << QStringList {"space"} << "#FF8000";
+        << "" << 1 << QPoint(299, 199) << QStringList {"Right", "Down", "Return"} << "#2CC888"
+        << QString();
+    QTest::newRow("Space") << "" << 0 << orange << QStringList {"space"} << "#FF8000" << QString();
+    // Codes for scripts, the same whatever the locale says of numbers.
+    QTest::newRow("oklch in a German locale")
+        << "oklch" << 0 << orange << QStringList() << "oklch(0.732 0.186 52.98)"
+        << "de_DE.UTF-8";
 }
 
 // The exact device pixel under the pointer, or where the keys took the pick point, on standard
@@ -183,10 +275,14 @@ void TestCommandLine::pickPrintsTheCode()
     QFETCH(QPoint, device);
     QFETCH(QStringList, keys);
     QFETCH(QString, output);
+    QFETCH(QString, locale);
     QStringList arguments {"--pick"};
     if (!format.isEmpty())
         arguments << "--format" << format;
-    TProgramRun program(arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!locale.isEmpty())
+        environment.insert("LC_ALL", locale);
+    TProgramRun program(arguments, environment);
     QVERIFY2(program.CaptureShown(), program.Errors.constData());
     QCOMPARE(program.WayTaken(), "the X11 screen");
     QCOMPARE(program.Errors.count("the capture windows are shown"), 1);

@@ -58,6 +58,8 @@ private slots:
     void listRowAsBackground();
     void keyboard();
     void typedCodes();
+    void figuresInTheReadersLanguage_data();
+    void figuresInTheReadersLanguage();
     void ownTextMeetsAA_data();
     void ownTextMeetsAA();
 
@@ -298,6 +300,63 @@ void TestContrastWindow::typedCodes()
     Form = nullptr;
     Fixture->Form.reset();
     QCOMPARE(rewritten.count(), 0);
+}
+
+void TestContrastWindow::figuresInTheReadersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("ratio"); // #FF8000 on white
+    QTest::addColumn<QString>("lc");
+    QTest::addColumn<QString>("reverseLc"); // white on #888888
+    QTest::addColumn<QString>("atLeast"); // the tooltip of the AA level
+    QTest::newRow("C") << "C"
+                       << "2.51:1"
+                       << "Lc 48.7"
+                       << "Lc -68.5"
+                       << "At least 4.5:1";
+    for (const char *locale : {"de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR"})
+        QTest::newRow(locale) << locale << "2,51:1"
+                              << "Lc 48,7"
+                              << "Lc -68,5"
+                              << "At least 4,5:1";
+}
+
+// The figures a person reads are written as the locale writes numbers; the copied line, for
+// tickets and reviews, is the same in every locale.
+void TestContrastWindow::figuresInTheReadersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, ratio);
+    QFETCH(QString, lc);
+    QFETCH(QString, reverseLc);
+    QFETCH(QString, atLeast);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    Fixture->StartWith(0xFF, 0x80, 0x00);
+    TContrastWindow *contrast = OpenFromSwatch();
+    QVERIFY(contrast);
+    QCOMPARE(Read(contrast, "Contrast ratio"), ratio);
+    QCOMPARE(Read(contrast, "APCA lightness contrast"), lc);
+    const QList<QLabel *> labels = contrast->findChildren<QLabel *>();
+    const auto caption = std::find_if(labels.begin(), labels.end(), [](const QLabel *label) {
+        return label->text() == QStringLiteral("AA normal text:");
+    });
+    QVERIFY(caption != labels.end());
+    QCOMPARE((*caption)->toolTip(), atLeast);
+    Press(contrast, "Copy");
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("#FF8000 on #FFFFFF: 2.51:1, AA fail, AAA fail, AA large fail, "
+                                "AAA large fail, non-text fail; APCA Lc 48.7"));
+
+    Press(contrast, "Swap");
+    Fixture->Pick(0x88, 0x88, 0x88);
+    QTRY_COMPARE(Read(contrast, "APCA lightness contrast"), reverseLc);
+    Press(contrast, "Copy");
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("#FFFFFF on #888888: 3.54:1, AA fail, AAA fail, AA large pass, "
+                                "AAA large fail, non-text pass; APCA Lc -68.5"));
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 void TestContrastWindow::ownTextMeetsAA_data()

@@ -48,10 +48,8 @@ struct TColorParts
     explicit TColorParts(TfrmColors &form)
     {
         Swatch = Grab(form.clr).copy(form.clr->contentsRect());
-        // Without its drop-down mark, a label of the window's text color.
-        SafeSwatch = Grab(form.webclr);
-        QPainter(&SafeSwatch).fillRect(form.Label12->geometry(), Qt::black);
-        SafeSwatch = SafeSwatch.copy(form.webclr->contentsRect());
+        // With its drop-down mark, which takes its colors from the swatch, not the scheme.
+        SafeSwatch = Grab(form.webclr).copy(form.webclr->contentsRect());
         Bars = form.clrpick->BarBitmap().copy(0, 0, 256, 14);
         // Grid lines and the frame blacked out.
         Cells = form.VelSafePalette1->Picture();

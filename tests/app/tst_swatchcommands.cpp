@@ -1,3 +1,5 @@
+#include "ColorScheme.h"
+#include "Contrast.h"
 #include "FormTest.h"
 #include "WindowAnswer.h"
 
@@ -60,6 +62,8 @@ private slots:
     void paletteShownAgainFramesThePickedCell();
     void swatchesShowTheirExactColor_data();
     void swatchesShowTheirExactColor();
+    void safeSwatchMarkReads_data();
+    void safeSwatchMarkReads();
     void colorDialog_data();
     void colorDialog();
 };
@@ -405,6 +409,45 @@ void TestSwatchCommands::swatchesShowTheirExactColor()
             QCOMPARE(shown.pixel(x, y), qRgb(51, 102, 153));
         }
     }
+}
+
+void TestSwatchCommands::safeSwatchMarkReads_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<TColorChannels>("color"); // web-safe, so the swatch shows it
+    for (const bool dark : {false, true}) {
+        const char *scheme = dark ? "dark" : "light";
+        QTest::addRow("black, %s", scheme) << dark << TColorChannels {0, 0, 0};
+        QTest::addRow("white, %s", scheme) << dark << TColorChannels {255, 255, 255};
+        QTest::addRow("dark gray, %s", scheme) << dark << TColorChannels {102, 102, 102};
+        QTest::addRow("light gray, %s", scheme) << dark << TColorChannels {153, 153, 153};
+    }
+}
+
+// The drop-down mark reads on the web-safe swatch, whatever its color and the scheme: its
+// strongest pixel as drawn stands at 3:1 at least against the swatch.
+void TestSwatchCommands::safeSwatchMarkReads()
+{
+    QFETCH(bool, dark);
+    QFETCH(TColorChannels, color);
+    UseDarkPalette(dark);
+    const auto light = qScopeGuard([] { UseDarkPalette(false); });
+    QTRY_COMPARE(Form->palette() == DarkPalette(), dark);
+    Fixture->StartWith(color.Red, color.Green, color.Blue);
+    QCOMPARE(Form->webclr->Color(), Packed(color));
+
+    const QImage shown = Form->webclr->grab().toImage();
+    const QRect mark = Form->Label12->geometry() & Form->webclr->contentsRect();
+    QVERIFY(!mark.isEmpty());
+    double strongest = 1;
+    for (int y = mark.top(); y <= mark.bottom(); ++y) {
+        for (int x = mark.left(); x <= mark.right(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            strongest = std::max(strongest,
+                                 ContrastRatio({qRed(pixel), qGreen(pixel), qBlue(pixel)}, color));
+        }
+    }
+    QVERIFY2(strongest >= 3, qPrintable(QString::number(strongest)));
 }
 
 void TestSwatchCommands::colorDialog_data()

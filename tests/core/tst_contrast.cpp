@@ -53,6 +53,7 @@ private slots:
     void ratioIsSymmetricAndWithinRange();
     void apcaSignFollowsPolarity();
     void report();
+    void bestContrastReadsOnEveryColor();
     void lineGoesThroughItsColor();
     void nearestPassing_data();
     void nearestPassing();
@@ -142,6 +143,22 @@ void TestContrast::report()
     QCOMPARE(QString::fromStdString(ContrastReport(FromCode("#FFFFFF"), FromCode("#888888"))),
              QStringLiteral("#FFFFFF on #888888: 3.54:1, AA fail, AAA fail, AA large pass, "
                             "AAA large fail, non-text pass; APCA Lc -68.5"));
+}
+
+// Black or white, the one that reads better: never below 4.58:1 (the square root of 21).
+void TestContrast::bestContrastReadsOnEveryColor()
+{
+    QCOMPARE(BestContrastOn({0, 0, 0}), (TColorChannels {255, 255, 255}));
+    QCOMPARE(BestContrastOn({255, 255, 255}), (TColorChannels {0, 0, 0}));
+    for (const TColorChannels &color : Spread()) {
+        const TColorChannels best = BestContrastOn(color);
+        QVERIFY2(ContrastRatio(best, color) >= 4.58, qPrintable(Code(color)));
+        const TColorChannels other = best == TColorChannels {0, 0, 0}
+            ? TColorChannels {255, 255, 255}
+            : TColorChannels {0, 0, 0};
+        QVERIFY2(ContrastRatio(best, color) >= ContrastRatio(other, color),
+                 qPrintable(Code(color)));
+    }
 }
 
 // At its own lightness the line gives back the color itself, and its ends are black and white.
