@@ -140,7 +140,7 @@ QStringList Texts(const QWidget &window)
 void TestTranslations::captionsFitTheirRoom_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"C", "de", "fr", "es"})
+    for (const char *language : {"C", "de", "fr", "es", "it", "pt_BR"})
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
