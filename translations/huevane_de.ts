@@ -23,7 +23,7 @@
 Exit status: 0 when all went well, 1 when a pick was cancelled with Escape,
 2 for a command line that cannot be read, 3 when a pick found no way to read
 the screen.</source>
-        <translation>Eine Farbauswahl für Webfarben: Ohne Optionen zeigt sie ihr Fenster.
+        <translation>Ein Farbwähler für Webfarben: Ohne Optionen zeigt er sein Fenster.
 Rückgabewert: 0, wenn alles gut ging, 1, wenn eine Auswahl mit Escape abgebrochen
 wurde, 2 bei einer Befehlszeile, die nicht gelesen werden kann, 3, wenn eine Auswahl
 keinen Weg fand, den Bildschirm zu lesen.</translation>
@@ -95,7 +95,7 @@ keinen Weg fand, den Bildschirm zu lesen.</translation>
     <name>TColorListKeeper</name>
     <message>
         <source>Cannot keep the color list: %1</source>
-        <translation>Die Farbliste kann nicht aufbewahrt werden: %1</translation>
+        <translation>Die Farbliste kann nicht zwischengespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -206,11 +206,11 @@ keinen Weg fand, den Bildschirm zu lesen.</translation>
     </message>
     <message>
         <source>Nearest passing color for %1</source>
-        <translation>Nächste Farbe, die %1 erfüllt</translation>
+        <translation>%1: nächste Farbe mit ausreichendem Kontrast</translation>
     </message>
     <message>
         <source>Nearest passing color code for %1</source>
-        <translation>Code der nächsten Farbe, die %1 erfüllt</translation>
+        <translation>%1: Code der nächsten Farbe mit ausreichendem Kontrast</translation>
     </message>
     <message>
         <source>Use</source>
@@ -433,15 +433,15 @@ keinen Weg fand, den Bildschirm zu lesen.</translation>
     </message>
     <message>
         <source>Red hex step</source>
-        <translation>Rot hex Schritt</translation>
+        <translation>Rot hex schrittweise ändern</translation>
     </message>
     <message>
         <source>Green hex step</source>
-        <translation>Grün hex Schritt</translation>
+        <translation>Grün hex schrittweise ändern</translation>
     </message>
     <message>
         <source>Blue hex step</source>
-        <translation>Blau hex Schritt</translation>
+        <translation>Blau hex schrittweise ändern</translation>
     </message>
     <message>
         <source>&amp;Add</source>

@@ -43,7 +43,7 @@ leer la pantalla.</translation>
     </message>
     <message>
         <source>Start the window with the capture from screen running.</source>
-        <translation>Abrir la ventana con la captura de la pantalla en marcha.</translation>
+        <translation>Abrir la ventana y empezar a capturar de la pantalla.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -206,11 +206,11 @@ leer la pantalla.</translation>
     </message>
     <message>
         <source>Nearest passing color for %1</source>
-        <translation>Color más cercano que cumple %1</translation>
+        <translation>%1: color más cercano con contraste suficiente</translation>
     </message>
     <message>
         <source>Nearest passing color code for %1</source>
-        <translation>Código del color más cercano que cumple %1</translation>
+        <translation>%1: código del color más cercano con contraste suficiente</translation>
     </message>
     <message>
         <source>Use</source>

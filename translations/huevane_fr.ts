@@ -43,7 +43,7 @@ moyen de lire l&apos;écran.</translation>
     </message>
     <message>
         <source>Start the window with the capture from screen running.</source>
-        <translation>Ouvrir la fenêtre avec la capture depuis l&apos;écran en cours.</translation>
+        <translation>Ouvrir la fenêtre avec la capture depuis l&apos;écran déjà lancée.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -106,11 +106,11 @@ moyen de lire l&apos;écran.</translation>
     </message>
     <message>
         <source>Large text, %L1 px</source>
-        <translation>Grand texte, %L1 px</translation>
+        <translation>Texte en gros caractères, %L1 px</translation>
     </message>
     <message>
         <source>Large bold text, %L1 px</source>
-        <translation>Grand texte gras, %L1 px</translation>
+        <translation>Texte gras en gros caractères, %L1 px</translation>
     </message>
 </context>
 <context>
@@ -137,7 +137,7 @@ moyen de lire l&apos;écran.</translation>
     </message>
     <message>
         <source>S&amp;wap</source>
-        <translation>&amp;Inverser</translation>
+        <translation>Per&amp;muter</translation>
     </message>
     <message>
         <source>Sample</source>
@@ -145,7 +145,7 @@ moyen de lire l&apos;écran.</translation>
     </message>
     <message>
         <source>Normal, large and large bold text and a focus ring, in the text color on the background color</source>
-        <translation>Texte normal, grand et grand gras et un anneau de focus, dans la couleur du texte sur la couleur d&apos;arrière-plan</translation>
+        <translation>Texte normal, texte en gros caractères et texte gras en gros caractères, et un anneau de focus, dans la couleur du texte sur la couleur d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Contrast ratio:</source>
@@ -206,11 +206,11 @@ moyen de lire l&apos;écran.</translation>
     </message>
     <message>
         <source>Nearest passing color for %1</source>
-        <translation>Couleur conforme la plus proche pour %1</translation>
+        <translation>%1&#xa0;: couleur conforme la plus proche</translation>
     </message>
     <message>
         <source>Nearest passing color code for %1</source>
-        <translation>Code de la couleur conforme la plus proche pour %1</translation>
+        <translation>%1&#xa0;: code de la couleur conforme la plus proche</translation>
     </message>
     <message>
         <source>Use</source>
@@ -246,11 +246,11 @@ moyen de lire l&apos;écran.</translation>
     </message>
     <message>
         <source>AA large text</source>
-        <translation>AA grand texte</translation>
+        <translation>AA texte en gros caractères</translation>
     </message>
     <message>
         <source>AAA large text</source>
-        <translation>AAA grand texte</translation>
+        <translation>AAA texte en gros caractères</translation>
     </message>
     <message>
         <source>Non-text</source>

@@ -140,7 +140,7 @@ QStringList Texts(const QWidget &window)
 void TestTranslations::captionsFitTheirRoom_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"C", "de", "fr", "es"})
+    for (const char *language : {"C", "de", "fr", "es", "it", "pt_BR"})
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
@@ -199,7 +199,7 @@ void TestTranslations::unseenTextsAreTranslated()
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
     };
     QCOMPARE(name(form.dr), QStringLiteral("Rot dezimal"));
-    QCOMPARE(name(form.u3), QStringLiteral("Blau hex Schritt"));
+    QCOMPARE(name(form.u3), QStringLiteral("Blau hex schrittweise ändern"));
     QAccessibleInterface *stepper = QAccessible::queryAccessibleInterface(form.u3);
     QCOMPARE(stepper->child(0)->text(QAccessible::Name), QStringLiteral("Erhöhen"));
     QCOMPARE(name(form.p), QStringLiteral("Webseite besuchen"));
