@@ -2,7 +2,10 @@
 
 #include "Color.h"
 #include "ColorListText.h"
+#include "ItemName.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace {
@@ -35,6 +38,14 @@ bool ReadChannel(std::string_view &text, TChannel &channel)
         && (text.empty() || Blanks.find(text.front()) != std::string_view::npos);
 }
 
+// Earlier versions wrote the color's code where the name goes: a name that is the code is none.
+std::string_view NameOf(std::string_view rest, std::string_view code)
+{
+    const std::string_view name = TrimEnd(TrimStart(rest));
+    const auto sameLetter = [](char a, char b) { return std::toupper(a) == std::toupper(b); };
+    return std::ranges::equal(name, code, sameLetter) ? std::string_view() : name;
+}
+
 bool IsColorLine(std::string_view line)
 {
     const std::string_view text = TrimStart(line);
@@ -59,9 +70,11 @@ TStringList SplitGimpPalette(std::string_view bytes)
     for (std::size_t index = 1; index < lines.size(); ++index) {
         std::string_view text = lines[index];
         TColorChannels color;
-        if (IsColorLine(text) && ReadChannel(text, color.Red) && ReadChannel(text, color.Green)
-            && ReadChannel(text, color.Blue))
-            items.push_back(ColorCode(color.Red, color.Green, color.Blue));
+        if (!IsColorLine(text) || !ReadChannel(text, color.Red) || !ReadChannel(text, color.Green)
+            || !ReadChannel(text, color.Blue))
+            continue;
+        const std::string code = ColorCode(color.Red, color.Green, color.Blue);
+        items.push_back(JoinItem(code, NameOf(text, code)));
     }
     return items;
 }
@@ -78,8 +91,9 @@ std::string JoinGimpPalette(std::string_view name, const TStringList &items)
         if (!color)
             continue;
         const auto [red, green, blue] = SplitRGB(*color);
+        const std::string_view name = SplitItem(item)->Name;
         text += std::to_string(red) + ' ' + std::to_string(green) + ' ' + std::to_string(blue)
-            + '\t' + ColorCode(red, green, blue) + '\n';
+            + '\t' + (name.empty() ? ColorCode(red, green, blue) : std::string(name)) + '\n';
     }
     return text;
 }

@@ -12,10 +12,13 @@
 // before it skipped).
 bool IsGimpPalette(std::string_view bytes);
 
-// The colors of the color lines as "#RRGGBB" items, in order. Lines end as in a color list; the
-// header, comments, "Name:", "Columns:", blank and malformed lines give no item.
+// The colors of the color lines as "#RRGGBB" items, followed by a blank and the line's name where
+// it has one, in order. A name that is the color's own code, as earlier versions wrote, is none.
+// Lines end as in a color list; the header, comments, "Name:", "Columns:", blank and malformed
+// lines give no item.
 TStringList SplitGimpPalette(std::string_view bytes);
 
-// The header with this name and eight columns, then "R G B<TAB>#RRGGBB" and LF for every item
-// that holds a color code; other items are left out.
+// The header with this name and eight columns, then "R G B<TAB>name" and LF for every item that
+// holds a color code, its code "#RRGGBB" standing for the name where it has none; other items are
+// left out.
 std::string JoinGimpPalette(std::string_view name, const TStringList &items);

@@ -1,17 +1,32 @@
 #include "ColorListText.h"
 #include "FuzzCheck.h"
 #include "GimpPalette.h"
+#include "ItemName.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
 
-// Any bytes read as a GIMP palette give only well-formed color codes, and those colors written as
-// a palette read back to the same colors, whatever the palette's name.
+// Any bytes read as a GIMP palette give only well-formed color codes, each with a trimmed one-line
+// name or none, and those colors written as a palette read back to the same colors and names,
+// whatever the palette's name.
 namespace {
-bool IsColorCode(const std::string &item)
+bool IsColorCode(std::string_view code)
 {
-    return item.size() == 7 && item[0] == '#'
-        && item.find_first_not_of("0123456789ABCDEF", 1) == std::string::npos;
+    return code.size() == 7 && code[0] == '#'
+        && code.find_first_not_of("0123456789ABCDEF", 1) == std::string_view::npos;
+}
+
+bool IsName(std::string_view name, std::string_view code)
+{
+    constexpr std::string_view Blanks = " \t";
+    const auto sameLetter = [](char a, char b) { return std::toupper(a) == std::toupper(b); };
+    return name.empty()
+        || (name.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos
+            && Blanks.find(name.front()) == std::string_view::npos
+            && Blanks.find(name.back()) == std::string_view::npos
+            && !std::ranges::equal(name, code, sameLetter));
 }
 } // namespace
 
@@ -19,8 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const TStringList items = SplitGimpPalette(bytes);
-    for (const std::string &item : items)
-        Require(IsColorCode(item), "every item is an upper-case #RRGGBB");
+    for (const std::string &item : items) {
+        const std::optional<TItemParts> parts = SplitItem(item);
+        Require(parts && IsColorCode(parts->Code), "every item starts with an upper-case #RRGGBB");
+        Require(JoinItem(parts->Code, parts->Name) == item, "one blank between code and name");
+        Require(IsName(parts->Name, parts->Code), "a name is trimmed, one line, not the code");
+    }
 
     const std::string withBom = "\xEF\xBB\xBF" + std::string(bytes);
     if (!bytes.starts_with("\xEF\xBB\xBF"))
@@ -30,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view name = bytes.substr(0, bytes.find('\0'));
     const std::string written = JoinGimpPalette(name, items);
     Require(IsGimpPalette(written), "what is written is a palette");
-    Require(SplitGimpPalette(written) == items, "what is written reads back to the same colors");
+    Require(SplitGimpPalette(written) == items,
+            "what is written reads back to the same colors and names");
     Require(JoinGimpPalette(name, SplitGimpPalette(written)) == written, "writing again is stable");
     return 0;
 }

@@ -261,7 +261,7 @@ void TestColorListHandlers::gimpPaletteSavedAndLoaded_data()
                                                             << "warm.GPL";
 }
 
-// Saved as a palette, the list holds only its colors; loading knows a palette by its first line,
+// Saved as a palette, the list holds only its colors and their names; loading knows a palette by its first line,
 // so it loads back under any filter.
 void TestColorListHandlers::gimpPaletteSavedAndLoaded()
 {
@@ -275,12 +275,12 @@ void TestColorListHandlers::gimpPaletteSavedAndLoaded()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {written});
     QCOMPARE(Content(dir.filePath(written)),
              "GIMP Palette\nName: warm\nColumns: 8\n"
-             "255 128 0\t#FF8000\n0 255 127\t#00FF7F\n");
+             "255 128 0\t#FF8000\n0 255 127\tspring\n");
 
     Fixture->Pick(1, 2, 3);
     AnswerFileDialog(dir.filePath(written), filter);
     QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
-    QCOMPARE(Form->colorlist->Items(), Items({"#FF8000", "#00FF7F"}));
+    QCOMPARE(Form->colorlist->Items(), Items({"#FF8000", "#00FF7F spring"}));
     QCOMPARE(Form->colorlist->ItemIndex(), -1);
     QCOMPARE(Current(), (TColorChannels {1, 2, 3}));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
@@ -301,7 +301,7 @@ void TestColorListHandlers::handWrittenPaletteLoads()
     QVERIFY(WriteBytes(path, before + Content(QStringLiteral(HUEVANE_HAND_WRITTEN_PALETTE))));
     AnswerFileDialog(path, "GIMP palette (*.gpl)");
     QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
-    QCOMPARE(Form->colorlist->Items(), Items({"#FF5E3A", "#FF9500", "#5856D6", "#000000"}));
+    QCOMPARE(Form->colorlist->Items(), Items({"#FF5E3A Sun", "#FF9500 Orange glow", "#5856D6", "#000000 Night"}));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 

@@ -24,13 +24,17 @@ void TestGimpPalette::join_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty list") << QByteArray("empty") << QByteArrayList()
                                 << Bytes("GIMP Palette\nName: empty\nColumns: 8\n");
-    QTest::newRow("codes, any case, text after the code")
-        << QByteArray("mine") << QByteArrayList {"#FF8000", "#ff8000 orange", "#000000"}
+    QTest::newRow("names, or the code where there is none")
+        << QByteArray("mine")
+        << QByteArrayList {"#FF8000", "#ff8000 Brand orange", "#000000 ", "#0000ffblue",
+                           "#00FF7F  caf\xC3\xA9\tau lait"}
         << Bytes("GIMP Palette\nName: mine\nColumns: 8\n"
-                 "255 128 0\t#FF8000\n255 128 0\t#FF8000\n0 0 0\t#000000\n");
+                 "255 128 0\t#FF8000\n255 128 0\tBrand orange\n0 0 0\t#000000\n"
+                 "0 0 255\tblue\n0 255 127\t caf\xC3\xA9\tau lait\n");
     QTest::newRow("items that are no color are left out")
-        << QByteArray("mixed") << QByteArrayList {"", "gold", "#12345", "#GG0000", "x123456", "#00"}
-        << Bytes("GIMP Palette\nName: mixed\nColumns: 8\n18 52 86\t#123456\n");
+        << QByteArray("mixed")
+        << QByteArrayList {"", "gold", "#12345 five", "#GG0000 gg", "x123456 x", "#00"}
+        << Bytes("GIMP Palette\nName: mixed\nColumns: 8\n18 52 86\tx\n");
     QTest::newRow("a name keeps to its line")
         << Bytes("two\r\nlines\n") << QByteArrayList {"#FFFFFF"}
         << Bytes("GIMP Palette\nName: two  lines \nColumns: 8\n255 255 255\t#FFFFFF\n");
@@ -78,7 +82,16 @@ void TestGimpPalette::split_data()
     QTest::newRow("header lines, comments, names")
         << Bytes("GIMP Palette\nName: Warm\nColumns: 4\n#\n# red first\n"
                  "255   0   0\tRed\n  0 128 255\n 12 34 56 with spaces in its name\n")
-        << QByteArrayList {"#FF0000", "#0080FF", "#0C2238"};
+        << QByteArrayList {"#FF0000 Red", "#0080FF", "#0C2238 with spaces in its name"};
+    QTest::newRow("names trimmed, inner tabs kept")
+        << Bytes("GIMP Palette\n255 128 0\t Brand orange \t\n1 2 3   \t\n4 5 6 a\tb\n")
+        << QByteArrayList {"#FF8000 Brand orange", "#010203", "#040506 a\tb"};
+    QTest::newRow("UTF-8 names") << Bytes("GIMP Palette\n0 255 127\tFr\xC3\xBChling\n")
+                                 << QByteArrayList {"#00FF7F Fr\xC3\xBChling"};
+    QTest::newRow("earlier versions wrote the code as the name")
+        << Bytes("GIMP Palette\nName: old\nColumns: 8\n255 128 0\t#FF8000\n255 128 0\t#ff8000\n"
+                 "255 128 0\t#000000\n")
+        << QByteArrayList {"#FF8000", "#FF8000", "#FF8000 #000000"};
     QTest::newRow("CR LF, blank lines, tabs")
         << Bytes("GIMP Palette\r\n\r\n1\t2\t3\r\n \t\r\n4 5 6\r\n")
         << QByteArrayList {"#010203", "#040506"};
@@ -97,13 +110,19 @@ void TestGimpPalette::split()
     QCOMPARE(ToByteArrays(SplitGimpPalette(View(bytes))), items);
 }
 
+// Saved and loaded, the colors come back with their names in their order; items without a color
+// are left out, and a code's case is the palette's.
 void TestGimpPalette::roundTrip()
 {
-    const TStringList items {"#FF8000", "#ff8000 orange", "nothing", "#0A0B0C"};
+    const TStringList items {
+        "#FF8000 Brand orange", "#0A0B0C", "nothing", "#ff8000 orange", "#FFFFFF Wei\xC3\x9F",
+        "#FF8000 Brand orange"};
     const std::string bytes = JoinGimpPalette("round", items);
     QVERIFY(IsGimpPalette(bytes));
-    QCOMPARE(ToByteArrays(SplitGimpPalette(bytes)),
-             (QByteArrayList {"#FF8000", "#FF8000", "#0A0B0C"}));
+    const QByteArrayList loaded {"#FF8000 Brand orange", "#0A0B0C", "#FF8000 orange",
+                                 "#FFFFFF Wei\xC3\x9F", "#FF8000 Brand orange"};
+    QCOMPARE(ToByteArrays(SplitGimpPalette(bytes)), loaded);
+    QCOMPARE(JoinGimpPalette("round", ToItems(loaded)), bytes);
 }
 
 QTEST_APPLESS_MAIN(TestGimpPalette)
