@@ -4,12 +4,14 @@
 #include "ColorListFile.h"
 #include "ColorListKeeper.h"
 #include "ColorListText.h"
+#include "ItemName.h"
 #include "UserListFolder.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 
 namespace {
 QString GimpPaletteFilter()
@@ -76,10 +78,32 @@ void TfrmColors::btnDelClick2(QObject *)
     colorlist->Delete(colorlist->ItemIndex());
 }
 
+// F2 renames the focus row, as in the desktop's file managers.
 void TfrmColors::colorlistKeyDown(QObject *, int &Key, Qt::KeyboardModifiers)
 {
     if (Key == Qt::Key_Delete)
         btnDelClick2(btnDel);
+    else if (Key == Qt::Key_F2)
+        RenameColor(colorlist->currentIndex().row());
+}
+
+void TfrmColors::RenameColor(int row)
+{
+    if (row < 0)
+        return;
+    const std::string item = colorlist->Item(row);
+    const std::optional<TItemParts> parts = SplitItem(item);
+    if (!parts)
+        return;
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(tr("Rename color"));
+    dialog.setLabelText(tr("&Name of %1:").arg(QString::fromUtf8(parts->Code)));
+    dialog.setTextValue(QString::fromUtf8(parts->Name));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::string renamed = JoinItem(parts->Code, dialog.textValue().toStdString());
+    if (renamed != item)
+        colorlist->SetItem(row, renamed);
 }
 
 // An item that holds no color code leaves the current color as it is.

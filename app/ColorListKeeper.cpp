@@ -40,11 +40,13 @@ void TColorListKeeper::Start(TStringList start)
     if (kept)
         start = SplitColorList(std::string_view(kept->constData(), std::size_t(kept->size())));
     FList.Assign(std::move(start));
-    // The list's model tells of every change: rows added, rows removed, all rows replaced.
+    // The list's model tells of every change: rows added, rows removed, all rows replaced, a row's
+    // text replaced.
     const QAbstractItemModel *model = FList.model();
     connect(model, &QAbstractItemModel::rowsInserted, this, &TColorListKeeper::Changed);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &TColorListKeeper::Changed);
     connect(model, &QAbstractItemModel::modelReset, this, &TColorListKeeper::Changed);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TColorListKeeper::Changed);
 }
 
 void TColorListKeeper::SetClean()

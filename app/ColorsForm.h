@@ -189,6 +189,10 @@ private:
     void DesktopColorSchemeChange(QObject *Sender);
     void DesktopAnimationsChange(QObject *Sender);
 
+    // Asks for a new name of the row's color; the code stays as it is. Rows without a color have
+    // no name to change.
+    void RenameColor(int row);
+
     // Keeps the color list when it is not saved; made with the start list.
     std::unique_ptr<TColorListKeeper> ListKeeper;
 };

@@ -80,11 +80,18 @@ void TfrmColors::colorlistContextPopup(QObject *, const QPoint &MousePos)
         menu.addAction(tr("Use as background"));
         asText = menu.addAction(tr("Use as text"));
     }
+    menu.addSeparator();
+    QAction *rename = menu.addAction(tr("Rename\u2026"));
+    rename->setShortcut(Qt::Key_F2); // shown in the menu; the list itself takes the key
     for (QAction *action : menu.actions())
         action->setEnabled(color.has_value());
     const QAction *chosen = menu.exec(colorlist->viewport()->mapToGlobal(MousePos));
     if (!chosen || !color)
         return;
+    if (chosen == rename) {
+        RenameColor(row);
+        return;
+    }
     const TColorChannels channels = SplitRGB(*color);
     if (chosen == check)
         OpenContrast(channels);

@@ -67,6 +67,13 @@ public:
         endInsertRows();
     }
 
+    void Put(int row, std::string item)
+    {
+        Items[row] = std::move(item);
+        const QModelIndex changed = index(row);
+        emit dataChanged(changed, changed, {Qt::DisplayRole});
+    }
+
     void Remove(int row)
     {
         beginRemoveRows(QModelIndex(), row, row);
@@ -113,6 +120,13 @@ void TListBox::Add(const std::string &item)
 {
     Model->Append(item);
     RowsChanged();
+}
+
+void TListBox::SetItem(int index, const std::string &item)
+{
+    CheckIndex(index);
+    Model->Put(index, item);
+    AnnounceName(this, index); // a screen reader reads the row's text as its name
 }
 
 void TListBox::Delete(int index)

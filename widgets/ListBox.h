@@ -52,6 +52,8 @@ public:
     const TStringList &Items() const;
     // Throws EStringListError "Unable to insert a line" when the item cannot be stored.
     void Add(const std::string &item);
+    // Replaces the text of one row; views of the list's model hear of it as a change of its data.
+    void SetItem(int index, const std::string &item);
     void Delete(int index);
     void Clear();
     // Replaces every item at once, drawing the list once afterwards; no row is selected then.

@@ -4,10 +4,13 @@
 #include "LoopWatch.h"
 #include "ScopedEnvironment.h"
 #include "UserListFolder.h"
+#include "WindowAnswer.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
@@ -36,6 +39,7 @@ private slots:
     void cancelledDialogsChangeNothing();
     void startListSavedInTheUserFolder();
     void focusRectangleLeavesTheRowAlone();
+    void renameThroughTheMenuAndF2();
 
 private:
     // Answers the next modal file dialog: chooses path, or cancels when it is empty. A filter,
@@ -91,6 +95,57 @@ bool DottedInvertedRing(const QImage &shown, const QImage &plain)
     };
     return edge({0, 0}, {1, 0}, right + 1) && edge({0, bottom}, {1, 0}, right + 1)
         && edge({0, 0}, {0, 1}, bottom + 1) && edge({right, 0}, {0, 1}, bottom + 1);
+}
+
+// Answers the next rename dialog as a user would: the name box's text replaced by typed, then
+// finish pressed (Return or Escape). Keeps what the dialog showed.
+struct TRenameAnswer
+{
+    TRenameAnswer(const QString &typed, Qt::Key finish)
+        : Answer([this, typed, finish](QInputDialog &dialog) {
+            auto *name = dialog.findChild<QLineEdit *>();
+            if (!name) {
+                dialog.reject();
+                return;
+            }
+            Shown = name->text();
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(name);
+            ReadAs = reader ? reader->text(QAccessible::Name) : QString();
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(name, Qt::Key_Backspace);
+            QTest::keyClicks(name, typed);
+            QTest::keyClick(name, finish);
+        })
+    {
+    }
+
+    QString Shown;
+    QString ReadAs; // the name box's name for a screen reader
+    TWindowAnswer<QInputDialog> Answer;
+};
+
+// A right click on a row, answering its menu with entry; what the menu offered, and whether entry
+// could be chosen.
+struct TRowMenu
+{
+    QStringList Entries;
+    bool Enabled = false;
+};
+
+TRowMenu RightClickRow(TfrmColors *form, int row, const QString &entry)
+{
+    TRowMenu seen;
+    TMenuAnswer answer([&](QMenu &menu) {
+        seen.Entries = EntriesOf(menu);
+        for (const QAction *action : menu.actions())
+            seen.Enabled |= action->text() == entry && action->isEnabled();
+        Choose(menu, entry);
+    });
+    QWindow *window = form->windowHandle();
+    QTest::mouseClick(window, Qt::RightButton, {},
+                      window->mapFromGlobal(form->colorlist->viewport()->mapToGlobal(
+                          RowCentre(form->colorlist, row))));
+    return seen;
 }
 } // namespace
 
@@ -261,8 +316,8 @@ void TestColorListHandlers::gimpPaletteSavedAndLoaded_data()
                                                             << "warm.GPL";
 }
 
-// Saved as a palette, the list holds only its colors and their names; loading knows a palette by its first line,
-// so it loads back under any filter.
+// Saved as a palette, the list holds only its colors and their names; loading knows a palette by
+// its first line, so it loads back under any filter.
 void TestColorListHandlers::gimpPaletteSavedAndLoaded()
 {
     QFETCH(QString, filter);
@@ -301,7 +356,8 @@ void TestColorListHandlers::handWrittenPaletteLoads()
     QVERIFY(WriteBytes(path, before + Content(QStringLiteral(HUEVANE_HAND_WRITTEN_PALETTE))));
     AnswerFileDialog(path, "GIMP palette (*.gpl)");
     QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
-    QCOMPARE(Form->colorlist->Items(), Items({"#FF5E3A Sun", "#FF9500 Orange glow", "#5856D6", "#000000 Night"}));
+    QCOMPARE(Form->colorlist->Items(),
+             Items({"#FF5E3A Sun", "#FF9500 Orange glow", "#5856D6", "#000000 Night"}));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
@@ -427,6 +483,58 @@ void TestColorListHandlers::focusRectangleLeavesTheRowAlone()
     QVERIFY(!list->hasFocus());
     QCOMPARE(list->ItemIndex(), 1);
     QCOMPARE(RowPixels(list, 1), plain); // selected only
+}
+
+// Rename edits the name and leaves the code: from a row's menu, or F2 on the focus row. An empty
+// name leaves the bare code, Escape leaves the item; a row without a color has nothing to rename.
+void TestColorListHandlers::renameThroughTheMenuAndF2()
+{
+    TListBox *list = Form->colorlist;
+    list->Assign(Items({"#800000", "no color", "#ff8000 Brand orange", "#0000FF"}));
+    Fixture->Pick(1, 2, 3);
+    const QString rename = QStringLiteral("Rename\u2026");
+    {
+        TRenameAnswer answer(QStringLiteral("Sunset orange"), Qt::Key_Return);
+        const TRowMenu menu = RightClickRow(Form, 2, rename);
+        QCOMPARE(menu.Entries, (QStringList {"Check contrast\u2026", rename}));
+        QVERIFY(menu.Enabled);
+        QCOMPARE(answer.Shown, QStringLiteral("Brand orange"));
+        QCOMPARE(answer.ReadAs, QStringLiteral("Name of #ff8000:"));
+    }
+    QCOMPARE(list->Item(2), "#ff8000 Sunset orange");
+    QCOMPARE(list->ItemIndex(), -1); // the menu leaves the selection and the color alone
+    QCOMPARE(Current(), (TColorChannels {1, 2, 3}));
+
+    FormFixture::Click(list->viewport(), RowCentre(list, 3));
+    {
+        TRenameAnswer answer(QStringLiteral("  Deep blue "), Qt::Key_Return);
+        QTest::keyClick(list, Qt::Key_F2);
+        QCOMPARE(answer.Shown, QString());
+    }
+    QCOMPARE(list->Item(3), "#0000FF Deep blue");
+    {
+        TRenameAnswer answer(QStringLiteral("Navy"), Qt::Key_Escape);
+        QTest::keyClick(list, Qt::Key_F2);
+        QCOMPARE(answer.Shown, QStringLiteral("Deep blue"));
+    }
+    QCOMPARE(list->Item(3), "#0000FF Deep blue");
+    {
+        TRenameAnswer answer(QString(), Qt::Key_Return);
+        RightClickRow(Form, 2, rename);
+        QCOMPARE(answer.Shown, QStringLiteral("Sunset orange"));
+    }
+    QCOMPARE(list->Item(2), "#ff8000");
+
+    const TRowMenu noColor = RightClickRow(Form, 1, rename);
+    QVERIFY(noColor.Entries.contains(rename));
+    QVERIFY(!noColor.Enabled);
+    FormFixture::Click(list->viewport(), RowCentre(list, 1));
+    {
+        TRenameAnswer answer(QStringLiteral("Named"), Qt::Key_Return);
+        QTest::keyClick(list, Qt::Key_F2);
+    }
+    QCOMPARE(list->Items(), Items({"#800000", "no color", "#ff8000", "#0000FF Deep blue"}));
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 QTEST_MAIN(TestColorListHandlers)

@@ -7,8 +7,11 @@
 #include "LoopWatch.h"
 #include "ScopedEnvironment.h"
 #include "TerminationSignals.h"
+#include "WindowAnswer.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QtTest>
 
@@ -110,8 +113,9 @@ void TestColorListKeeping::cleanup()
     Dir.reset();
 }
 
-// A step of a user's session: "add" the color, "delete first" or "delete last" row, "save" the
-// list to a file, "load" another one, "restart" the program, or wait until the list is "kept".
+// A step of a user's session: "add" the color, "delete first" or "delete last" row, "name first"
+// row "Renamed" or "unname first" again (F2 on the row), "save" the list to a file, "load"
+// another one, "restart" the program, or wait until the list is "kept".
 void TestColorListKeeping::Do(const QString &step)
 {
     TListBox *list = Form->colorlist;
@@ -120,6 +124,14 @@ void TestColorListKeeping::Do(const QString &step)
     } else if (step.startsWith("delete")) {
         list->setItemIndex(step == "delete first" ? 0 : list->Count() - 1);
         QTest::mouseClick(Form->btnDel, Qt::LeftButton);
+    } else if (step.endsWith("name first")) {
+        list->setItemIndex(0);
+        list->setFocus();
+        TWindowAnswer<QInputDialog> answer([&step](QInputDialog &dialog) {
+            dialog.findChild<QLineEdit *>()->setText(step == "name first" ? "Renamed" : "");
+            dialog.accept();
+        });
+        QTest::keyClick(list, Qt::Key_F2);
     } else if (step == "save") {
         AnswerFileDialog(Path("saved.clr"));
         QTest::mouseClick(Form->btnSave, Qt::LeftButton);
@@ -159,6 +171,10 @@ void TestColorListKeeping::keptUntilSavedOrEqual_data()
                                << OtherItems + QByteArrayList {Added};
     QTest::newRow("load, add, delete it again")
         << QStringList {"load", "add", "kept", "delete last"} << false << StartItems;
+    QTest::newRow("name, close") << QStringList {"name first"} << true
+                                 << QByteArrayList {"#111111 Renamed", "#222222"};
+    QTest::newRow("name, unname again")
+        << QStringList {"name first", "kept", "unname first"} << false << StartItems;
     QTest::newRow("add, restart, add")
         << QStringList {"add", "restart", "add"} << true << added + QByteArrayList {Added};
     // Started with the kept list, the start list still counts as loaded.

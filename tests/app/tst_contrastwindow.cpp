@@ -213,7 +213,8 @@ void TestContrastWindow::listRowAsBackground()
     QTest::mouseClick(Form->windowHandle(), Qt::RightButton, {},
                       Form->windowHandle()->mapFromGlobal(
                           Form->colorlist->viewport()->mapToGlobal(at)));
-    QCOMPARE(entries, (QStringList {"Check contrast\u2026", "Use as background", "Use as text"}));
+    QCOMPARE(entries, (QStringList {"Check contrast\u2026", "Use as background", "Use as text",
+                                    "Rename\u2026"}));
     QVERIFY(!enabled); // the row holds no color
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }

@@ -85,3 +85,11 @@ void AnnounceValue(QWidget *control, int index, const QVariant &value)
         QAccessible::updateAccessibility(&event);
     }
 }
+
+void AnnounceName(QWidget *control, int index)
+{
+    if (QAccessibleInterface *part = ListenedPart(control, index)) {
+        QAccessibleEvent event(part, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}

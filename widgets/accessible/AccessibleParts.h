@@ -81,6 +81,7 @@ private:
 };
 
 // Tell listening clients that a part of a control (its child at index) gained or lost the
-// selection, or took a new value. Nothing is made or sent while no client listens.
+// selection, took a new value, or a new name. Nothing is made or sent while no client listens.
 void AnnounceSelected(QWidget *control, int index, bool selected);
 void AnnounceValue(QWidget *control, int index, const QVariant &value);
+void AnnounceName(QWidget *control, int index);
