@@ -535,5 +535,17 @@ keinen Weg fand, den Bildschirm zu lesen.</translation>
         <source>Copy as</source>
         <translation>Kopieren als</translation>
     </message>
+    <message>
+        <source>Rename color</source>
+        <translation>Farbe umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Name of %1:</source>
+        <translation>&amp;Name von %1:</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
 </context>
 </TS>

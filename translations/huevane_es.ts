@@ -535,5 +535,17 @@ leer la pantalla.</translation>
         <source>Copy as</source>
         <translation>Copiar como</translation>
     </message>
+    <message>
+        <source>Rename color</source>
+        <translation>Cambiar nombre del color</translation>
+    </message>
+    <message>
+        <source>&amp;Name of %1:</source>
+        <translation>&amp;Nombre de %1:</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Cambiar nombre…</translation>
+    </message>
 </context>
 </TS>

@@ -535,5 +535,17 @@ moyen de lire l&apos;écran.</translation>
         <source>Copy as</source>
         <translation>Copier en tant que</translation>
     </message>
+    <message>
+        <source>Rename color</source>
+        <translation>Renommer la couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Name of %1:</source>
+        <translation>&amp;Nom de %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
 </context>
 </TS>

@@ -535,5 +535,17 @@ alcun modo per leggere lo schermo.</translation>
         <source>Copy as</source>
         <translation>Copia come</translation>
     </message>
+    <message>
+        <source>Rename color</source>
+        <translation>Rinomina colore</translation>
+    </message>
+    <message>
+        <source>&amp;Name of %1:</source>
+        <translation>&amp;Nome di %1:</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rinomina…</translation>
+    </message>
 </context>
 </TS>

@@ -535,5 +535,17 @@ encontrou nenhum meio de ler a tela.</translation>
         <source>Copy as</source>
         <translation>Copiar como</translation>
     </message>
+    <message>
+        <source>Rename color</source>
+        <translation>Renomear cor</translation>
+    </message>
+    <message>
+        <source>&amp;Name of %1:</source>
+        <translation>&amp;Nome de %1:</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renomear…</translation>
+    </message>
 </context>
 </TS>
