@@ -18,11 +18,6 @@ QFont SampleFont(double points, bool bold = false)
     return font;
 }
 
-QColor Shown(const TColorChannels &color)
-{
-    return QColor::fromRgb(ToQRgb(RGB(color.Red, color.Green, color.Blue)));
-}
-
 // The image's own resolution, so that its point sizes are CSS pixels whatever the screen's.
 constexpr int DotsPerMeterAt96Dpi = 3780;
 
@@ -88,8 +83,8 @@ void TContrastSample::Draw()
         FPicture = SampleImage(size() * ratio);
         FPicture.setDevicePixelRatio(ratio);
     }
-    const QColor text = Shown(FText);
-    FPicture.fill(Shown(FBackground));
+    const QColor text = ToQColor(FText);
+    FPicture.fill(ToQColor(FBackground));
 
     QPainter painter(&FPicture);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -22,19 +22,14 @@ QString Text(const std::string &text)
     return QString::fromStdString(text);
 }
 
-QColor Shown(TColor color)
-{
-    return QColor::fromRgb(ToQRgb(color));
-}
-
 // A mark that lies on a swatch, not on the window: it takes the swatch's best contrast, which
 // reads in either scheme, and the swatch as its ground.
 void MarkOn(QLabel *mark, TColor swatch)
 {
     const TColorChannels ink = BestContrastOn(SplitRGB(swatch));
     QPalette palette = mark->palette();
-    palette.setColor(QPalette::Window, Shown(swatch));
-    palette.setColor(QPalette::WindowText, Shown(RGB(ink.Red, ink.Green, ink.Blue)));
+    palette.setColor(QPalette::Window, ToQColor(swatch));
+    palette.setColor(QPalette::WindowText, ToQColor(ink));
     if (palette == mark->palette())
         return;
     mark->setPalette(palette);

@@ -15,3 +15,13 @@ TColor FromQColor(const QColor &color)
 {
     return FromQRgb(color.rgb());
 }
+
+QColor ToQColor(TColor color)
+{
+    return QColor::fromRgb(ToQRgb(color));
+}
+
+QColor ToQColor(const TColorChannels &channels)
+{
+    return QColor::fromRgb(channels.Red, channels.Green, channels.Blue);
+}

@@ -11,3 +11,5 @@ QRgb ToQRgb(TColor color);
 // Alpha is dropped.
 TColor FromQRgb(QRgb pixel);
 TColor FromQColor(const QColor &color);
+QColor ToQColor(TColor color);
+QColor ToQColor(const TColorChannels &channels);

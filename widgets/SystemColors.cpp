@@ -19,5 +19,5 @@ QColor ResolveColor(TColor color, const QPalette &palette)
         if (color == systemColor)
             return palette.color(role);
     }
-    return QColor(ToQRgb(color));
+    return ToQColor(color);
 }
