@@ -154,11 +154,11 @@ std::optional<TColorChannels> TakeColor(TReader &reader)
 {
     const std::string_view model = reader.Take(4).value_or("");
     const std::size_t count = ComponentCount(model);
-    const std::optional<std::array<float, 4>> x
+    const std::optional<std::array<float, 4>> components
         = count > 0 ? TakeComponents(reader, count) : std::nullopt;
-    if (!x)
+    if (!components)
         return std::nullopt;
-    const auto unit = [&](std::size_t index) { return Clamped((*x)[index], 0, 1); };
+    const auto unit = [&](std::size_t index) { return Clamped((*components)[index], 0, 1); };
     if (model == "RGB ")
         return TColorChannels {Level(unit(0)), Level(unit(1)), Level(unit(2))};
     if (model == "Gray")
@@ -168,7 +168,8 @@ std::optional<TColorChannels> TakeColor(TReader &reader)
         return TColorChannels {Level((1 - unit(0)) * white), Level((1 - unit(1)) * white),
                                Level((1 - unit(2)) * white)};
     }
-    return CieLabToSrgb({unit(0) * 100, Clamped((*x)[1], -128, 127), Clamped((*x)[2], -128, 127)});
+    const auto ab = [&](std::size_t index) { return Clamped((*components)[index], -128, 127); };
+    return CieLabToSrgb({unit(0) * 100, ab(1), ab(2)});
 }
 
 std::optional<std::string> ColorEntryItem(std::string_view block)
