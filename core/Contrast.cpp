@@ -7,27 +7,6 @@
 #include <cstdlib>
 
 namespace {
-// The linear light halfway between neighbouring 8-bit levels, where rounding to 8 bits goes from
-// one to the next.
-const std::array<double, 255> &LevelBoundaries()
-{
-    static const std::array<double, 255> boundaries = [] {
-        std::array<double, 255> made {};
-        for (std::size_t level = 0; level < made.size(); ++level)
-            made[level] = LinearLight((level + 0.5) / 255.0);
-        return made;
-    }();
-    return boundaries;
-}
-
-// A linear-light component, clamped to 0..1, encoded and rounded to the nearest 8-bit level.
-TChannel To8Bit(double linear)
-{
-    const auto &between = LevelBoundaries();
-    return static_cast<TChannel>(std::upper_bound(between.begin(), between.end(), linear)
-                                 - between.begin());
-}
-
 // Neighbours along a line: one channel one step apart, so no color can lie between them.
 bool Adjacent(const TColorChannels &a, const TColorChannels &b)
 {
@@ -178,7 +157,8 @@ TColorChannels TLightnessLine::At(double lightness) const
     if (lightness >= 1)
         return {255, 255, 255};
     const TTriple linear = FHue.LinearSrgb(lightness, FHue.ChromaInSrgb(lightness, FChroma));
-    return {To8Bit(linear[0]), To8Bit(linear[1]), To8Bit(linear[2])};
+    return {LevelOfLinearLight(linear[0]), LevelOfLinearLight(linear[1]),
+            LevelOfLinearLight(linear[2])};
 }
 
 // Adds the distinct colors of (from, to] in order, halving the span until its two ends are the

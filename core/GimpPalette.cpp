@@ -4,8 +4,6 @@
 #include "ColorListText.h"
 #include "ItemName.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace {
@@ -42,8 +40,7 @@ bool ReadChannel(std::string_view &text, TChannel &channel)
 std::string_view NameOf(std::string_view rest, std::string_view code)
 {
     const std::string_view name = TrimEnd(TrimStart(rest));
-    const auto sameLetter = [](char a, char b) { return std::toupper(a) == std::toupper(b); };
-    return std::ranges::equal(name, code, sameLetter) ? std::string_view() : name;
+    return IsOwnCode(name, code) ? std::string_view() : name;
 }
 
 bool IsColorLine(std::string_view line)

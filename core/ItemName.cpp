@@ -2,6 +2,9 @@
 
 #include "ColorListText.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 constexpr std::size_t CodeLength = 7; // "#RRGGBB"
 constexpr std::string_view Blanks = " \t";
@@ -36,4 +39,11 @@ std::string JoinItem(std::string_view code, std::string_view name)
         return item;
     const std::size_t end = oneLine.find_last_not_of(Blanks);
     return item + ' ' + oneLine.substr(start, end - start + 1);
+}
+
+bool IsOwnCode(std::string_view name, std::string_view code)
+{
+    const auto sameLetter
+        = [](unsigned char a, unsigned char b) { return std::toupper(a) == std::toupper(b); };
+    return std::ranges::equal(name, code, sameLetter);
 }

@@ -5,17 +5,6 @@
 #include <numbers>
 
 namespace {
-using TMatrix = std::array<TTriple, 3>;
-
-TTriple Multiply(const TMatrix &matrix, const TTriple &vector)
-{
-    TTriple product {};
-    for (std::size_t row = 0; row < 3; ++row)
-        for (std::size_t column = 0; column < 3; ++column)
-            product[row] += matrix[row][column] * vector[column];
-    return product;
-}
-
 // Linear sRGB to XYZ in the exact rational form the CSS color module gives.
 constexpr TMatrix LinearSrgbToXyz {{
     {506752.0 / 1228815, 87881.0 / 245763, 12673.0 / 70218},
@@ -36,35 +25,22 @@ constexpr TMatrix LmsRootsToLab {{
     {1.9779985324311684, -2.4285922420485799, 0.4505937096174110},
     {0.0259040424655478, 0.7827717124575296, -0.8086757549230774},
 }};
-constexpr TMatrix Inverse(const TMatrix &m)
-{
-    const double determinant = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1])
-        - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
-        + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-    TMatrix inverse {};
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            // The cofactor of the transposed position, by cyclic indices.
-            const std::size_t r1 = (column + 1) % 3, r2 = (column + 2) % 3;
-            const std::size_t c1 = (row + 1) % 3, c2 = (row + 2) % 3;
-            inverse[row][column] = (m[r1][c1] * m[r2][c2] - m[r1][c2] * m[r2][c1]) / determinant;
-        }
-    }
-    return inverse;
-}
-
-constexpr TMatrix Product(const TMatrix &left, const TMatrix &right)
-{
-    TMatrix product {};
-    for (std::size_t row = 0; row < 3; ++row)
-        for (std::size_t column = 0; column < 3; ++column)
-            for (std::size_t k = 0; k < 3; ++k)
-                product[row][column] += left[row][k] * right[k][column];
-    return product;
-}
-
+constexpr TMatrix XyzToLinearSrgbMatrix = Inverse(LinearSrgbToXyz);
 constexpr TMatrix LabToLmsRoots = Inverse(LmsRootsToLab);
-constexpr TMatrix LmsToLinearSrgb = Product(Inverse(LinearSrgbToXyz), Inverse(XyzToLms));
+constexpr TMatrix LmsToLinearSrgb = Product(XyzToLinearSrgbMatrix, Inverse(XyzToLms));
+
+// The linear light halfway between neighbouring 8-bit levels, where rounding to 8 bits goes from
+// one to the next.
+const std::array<double, 255> &LevelBoundaries()
+{
+    static const std::array<double, 255> boundaries = [] {
+        std::array<double, 255> made {};
+        for (std::size_t level = 0; level < made.size(); ++level)
+            made[level] = LinearLight((level + 0.5) / 255.0);
+        return made;
+    }();
+    return boundaries;
+}
 } // namespace
 
 double LinearLight(double component)
@@ -83,10 +59,22 @@ double LinearLightOfLevel(TChannel level)
     return table[static_cast<std::size_t>(level)];
 }
 
+TChannel LevelOfLinearLight(double linear)
+{
+    const auto &between = LevelBoundaries();
+    return static_cast<TChannel>(std::upper_bound(between.begin(), between.end(), linear)
+                                 - between.begin());
+}
+
 TTriple SrgbToXyz(const TTriple &srgb)
 {
     return Multiply(LinearSrgbToXyz,
                     {LinearLight(srgb[0]), LinearLight(srgb[1]), LinearLight(srgb[2])});
+}
+
+TTriple XyzToLinearSrgb(const TTriple &xyz)
+{
+    return Multiply(XyzToLinearSrgbMatrix, xyz);
 }
 
 TTriple XyzToOklab(const TTriple &xyz)
@@ -123,8 +111,9 @@ TTriple TOklabHue::LinearSrgb(double lightness, double chroma) const
     TTriple linear;
     for (std::size_t component = 0; component < 3; ++component)
         linear[component] = l2 * lightness
-            + chroma * (3 * l2 * P[component]
-                        + chroma * (3 * lightness * Q[component] + chroma * R[component]));
+            + chroma
+                * (3 * l2 * P[component]
+                   + chroma * (3 * lightness * Q[component] + chroma * R[component]));
     return linear;
 }
 

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "Color.h"
-
-#include <array>
-
-// Three components of one color in some color space.
-using TTriple = std::array<double, 3>;
+#include "Matrix.h"
 
 // One gamma-encoded sRGB component, 0..1, to linear light, as the sRGB standard decodes it.
 double LinearLight(double component);
@@ -13,8 +9,14 @@ double LinearLight(double component);
 // The same for an 8-bit level 0..255, from a table.
 double LinearLightOfLevel(TChannel level);
 
+// A linear-light component, clamped to 0..1, encoded and rounded to the nearest 8-bit level.
+TChannel LevelOfLinearLight(double linear);
+
 // Gamma-encoded sRGB red, green and blue, each 0..1, to CIE XYZ relative to D65, white's Y being 1.
 TTriple SrgbToXyz(const TTriple &srgb);
+
+// CIE XYZ relative to D65 to linear-light sRGB; components outside 0..1 are outside sRGB.
+TTriple XyzToLinearSrgb(const TTriple &xyz);
 
 // CIE XYZ (D65) to Oklab L, a, b: a matrix, a cube root, a matrix.
 TTriple XyzToOklab(const TTriple &xyz);
