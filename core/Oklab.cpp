@@ -83,6 +83,11 @@ double LinearLightOfLevel(TChannel level)
     return table[static_cast<std::size_t>(level)];
 }
 
+double GammaEncoded(double linear)
+{
+    return linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+}
+
 TTriple SrgbToXyz(const TTriple &srgb)
 {
     return Multiply(LinearSrgbToXyz,

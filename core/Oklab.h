@@ -13,6 +13,9 @@ double LinearLight(double component);
 // The same for an 8-bit level 0..255, from a table.
 double LinearLightOfLevel(TChannel level);
 
+// The inverse of LinearLight: linear light 0..1 to one gamma-encoded sRGB component.
+double GammaEncoded(double linear);
+
 // Gamma-encoded sRGB red, green and blue, each 0..1, to CIE XYZ relative to D65, white's Y being 1.
 TTriple SrgbToXyz(const TTriple &srgb);
 
