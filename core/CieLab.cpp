@@ -53,7 +53,5 @@ TTriple LabToXyzD50(const TTriple &lab)
 
 TColorChannels CieLabToSrgb(const TTriple &lab)
 {
-    const TTriple linear = XyzToLinearSrgb(Multiply(D50ToD65, LabToXyzD50(lab)));
-    return {LevelOfLinearLight(linear[0]), LevelOfLinearLight(linear[1]),
-            LevelOfLinearLight(linear[2])};
+    return ColorOfLinearSrgb(XyzToLinearSrgb(Multiply(D50ToD65, LabToXyzD50(lab))));
 }

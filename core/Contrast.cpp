@@ -156,9 +156,7 @@ TColorChannels TLightnessLine::At(double lightness) const
         return {0, 0, 0};
     if (lightness >= 1)
         return {255, 255, 255};
-    const TTriple linear = FHue.LinearSrgb(lightness, FHue.ChromaInSrgb(lightness, FChroma));
-    return {LevelOfLinearLight(linear[0]), LevelOfLinearLight(linear[1]),
-            LevelOfLinearLight(linear[2])};
+    return ColorOfLinearSrgb(FHue.LinearSrgb(lightness, FHue.ChromaInSrgb(lightness, FChroma)));
 }
 
 // Adds the distinct colors of (from, to] in order, halving the span until its two ends are the

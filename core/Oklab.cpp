@@ -66,6 +66,12 @@ TChannel LevelOfLinearLight(double linear)
                                  - between.begin());
 }
 
+TColorChannels ColorOfLinearSrgb(const TTriple &linear)
+{
+    return {LevelOfLinearLight(linear[0]), LevelOfLinearLight(linear[1]),
+            LevelOfLinearLight(linear[2])};
+}
+
 TTriple SrgbToXyz(const TTriple &srgb)
 {
     return Multiply(LinearSrgbToXyz,

@@ -12,6 +12,9 @@ double LinearLightOfLevel(TChannel level);
 // A linear-light component, clamped to 0..1, encoded and rounded to the nearest 8-bit level.
 TChannel LevelOfLinearLight(double linear);
 
+// The same for the three components of a linear-light sRGB color.
+TColorChannels ColorOfLinearSrgb(const TTriple &linear);
+
 // Gamma-encoded sRGB red, green and blue, each 0..1, to CIE XYZ relative to D65, white's Y being 1.
 TTriple SrgbToXyz(const TTriple &srgb);
 
