@@ -1,6 +1,7 @@
 #include "ColorListText.h"
 #include "FuzzCheck.h"
 #include "GimpPalette.h"
+#include "ItemCheck.h"
 #include "ItemName.h"
 
 #include <algorithm>
@@ -12,21 +13,10 @@
 // name or none, and those colors written as a palette read back to the same colors and names,
 // whatever the palette's name.
 namespace {
-bool IsColorCode(std::string_view code)
-{
-    return code.size() == 7 && code[0] == '#'
-        && code.find_first_not_of("0123456789ABCDEF", 1) == std::string_view::npos;
-}
-
 bool IsName(std::string_view name, std::string_view code)
 {
-    constexpr std::string_view Blanks = " \t";
     const auto sameLetter = [](char a, char b) { return std::toupper(a) == std::toupper(b); };
-    return name.empty()
-        || (name.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos
-            && Blanks.find(name.front()) == std::string_view::npos
-            && Blanks.find(name.back()) == std::string_view::npos
-            && !std::ranges::equal(name, code, sameLetter));
+    return IsTrimmedLine(name) && (name.empty() || !std::ranges::equal(name, code, sameLetter));
 }
 } // namespace
 
