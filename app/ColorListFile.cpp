@@ -1,7 +1,6 @@
 #include "ColorListFile.h"
 
 #include "ColorListText.h"
-#include "GimpPalette.h"
 #include "RegularFile.h"
 
 #include <QCoreApplication>
@@ -13,10 +12,19 @@ TStringList ReadColorListFile(const QString &path)
     // Only a regular file: a pipe would hang the window until something writes to it.
     const std::optional<QByteArray> bytes = ReadRegularFile(path);
     if (!bytes)
-        throw EFOpenError(
-            QCoreApplication::translate("ColorListFile", "Cannot open file %1").arg(path).toStdString());
+        throw EFOpenError(QCoreApplication::translate("ColorListFile", "Cannot open file %1")
+                              .arg(path)
+                              .toStdString());
     const std::string_view text(bytes->constData(), static_cast<std::size_t>(bytes->size()));
-    return IsGimpPalette(text) ? SplitGimpPalette(text) : SplitColorList(text);
+    std::optional<TStringList> palette = SplitPalette(text);
+    if (!palette)
+        return SplitColorList(text);
+    // Loading it would only empty the list.
+    if (palette->empty())
+        throw ENoColorsError(QCoreApplication::translate("ColorListFile", "No colors in file %1")
+                                 .arg(path)
+                                 .toStdString());
+    return std::move(*palette);
 }
 
 std::optional<TReplaceFailure> ReplaceFileContent(const QString &path, std::string_view text)
@@ -46,23 +54,20 @@ void WriteWholeFile(const QString &path, const std::string &text)
 {
     if (const std::optional<TReplaceFailure> failure = ReplaceFileContent(path, text)) {
         if (failure->Creating)
-            throw EFCreateError(QCoreApplication::translate("ColorListFile", "Cannot create file %1")
-                                    .arg(path)
-                                    .toStdString());
+            throw EFCreateError(
+                QCoreApplication::translate("ColorListFile", "Cannot create file %1")
+                    .arg(path)
+                    .toStdString());
         throw EWriteError(
             QCoreApplication::translate("ColorListFile", "Stream write error").toStdString());
     }
 }
 } // namespace
 
-void WriteColorListFile(const QString &path, const TStringList &items)
+void WritePaletteFile(const QString &path, TPaletteFormat format, const TStringList &items)
 {
-    WriteWholeFile(path, JoinColorList(items));
-}
-
-void WriteGimpPaletteFile(const QString &path, const TStringList &items)
-{
-    WriteWholeFile(path, JoinGimpPalette(QFileInfo(path).completeBaseName().toStdString(), items));
+    WriteWholeFile(path,
+                   JoinPalette(format, QFileInfo(path).completeBaseName().toStdString(), items));
 }
 
 QString DefaultColorListPath()

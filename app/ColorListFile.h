@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PaletteFormats.h"
 #include "StringList.h"
 
 #include <QString>
@@ -22,16 +23,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class ENoColorsError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class EWriteError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The whole file in one read, split into items: the colors of a GIMP palette as "#RRGGBB" when its
-// first line says so, otherwise the lines of a color list. Throws EFOpenError "Cannot open file
-// <path>" when the file cannot be opened or read, or is not a regular file (a pipe, a device, a
-// folder).
+// The whole file in one read, split into items: the colors of a palette (see SplitPalette) as
+// "#RRGGBB" and their names, otherwise the lines of a color list. Throws EFOpenError "Cannot open
+// file <path>" when the file cannot be opened or read, or is not a regular file (a pipe, a device,
+// a folder), and ENoColorsError "No colors in file <path>" for a palette that holds no color. It
+// holds the file's bytes once besides the items. Safe on any thread.
 TStringList ReadColorListFile(const QString &path);
 
 // Why a file could not be replaced: whether it failed already at creating the temporary file, and
@@ -47,13 +55,11 @@ struct TReplaceFailure
 // Safe on any thread.
 std::optional<TReplaceFailure> ReplaceFileContent(const QString &path, std::string_view text);
 
-// Every item followed by CR LF, in one write to a temporary file that replaces the file only once
-// the whole write succeeded, so a failed save leaves the old file as it was. Throws EFCreateError
-// "Cannot create file <path>" or EWriteError "Stream write error".
-void WriteColorListFile(const QString &path, const TStringList &items);
-
-// The same for a GIMP palette named after the file, holding the items that are colors.
-void WriteGimpPaletteFile(const QString &path, const TStringList &items);
+// The items in the format (a color list: every item followed by CR LF; a GIMP palette named after
+// the file), in one write to a temporary file that replaces the file only once the whole write
+// succeeded, so a failed save leaves the old file as it was. Throws EFCreateError "Cannot create
+// file <path>" or EWriteError "Stream write error".
+void WritePaletteFile(const QString &path, TPaletteFormat format, const TStringList &items);
 
 // "default.clr" in the folder of the program's own executable, symbolic links resolved. Needs the
 // application object.

@@ -5,20 +5,16 @@
 #include "ColorListKeeper.h"
 #include "ColorListText.h"
 #include "ItemName.h"
+#include "OffGuiThread.h"
+#include "PaletteFileTypes.h"
 #include "UserListFolder.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 
 namespace {
-QString GimpPaletteFilter()
-{
-    return QCoreApplication::translate("TfrmColors", "GIMP palette (*.gpl)");
-}
-
 // The two file dialogs share everything but their title and direction. Qt's own dialog, so that
 // the default suffix and the "any name" rule hold on every desktop. The suffix added to a typed
 // name follows the chosen filter.
@@ -27,9 +23,7 @@ QFileDialog *ColorListDialog(QWidget *owner, QFileDialog::AcceptMode mode, const
     auto *dialog = new QFileDialog(owner, title);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters(
-        {QCoreApplication::translate("TfrmColors", "Color list (*.clr)"), GimpPaletteFilter(),
-         QCoreApplication::translate("TfrmColors", "Any file (*)")});
+    dialog->setNameFilters(PaletteFileFilters());
     dialog->setDefaultSuffix(QStringLiteral("clr"));
     dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     // The name box's completion list is a window of its own, which hiding the dialog leaves up.
@@ -43,8 +37,7 @@ QFileDialog *ColorListDialog(QWidget *owner, QFileDialog::AcceptMode mode, const
         }
     });
     QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString &filter) {
-        dialog->setDefaultSuffix(filter == GimpPaletteFilter() ? QStringLiteral("gpl")
-                                                             : QStringLiteral("clr"));
+        dialog->setDefaultSuffix(SuffixOfFilter(filter));
     });
     return dialog;
 }
@@ -128,7 +121,7 @@ void TfrmColors::colorlistDrawItem2(TListBox *Control, int Index, const QRect &R
 }
 
 // The file is read before the list is touched: a file that cannot be read leaves the list as it
-// was, and the error report tells why.
+// was, and the error report tells why. A large file is read while the window keeps painting.
 void TfrmColors::btnLoadClick2(QObject *)
 {
     if (!o)
@@ -136,7 +129,7 @@ void TfrmColors::btnLoadClick2(QObject *)
     const QString path = ChosenFile(*o);
     if (path.isEmpty())
         return;
-    colorlist->Assign(ReadColorListFile(path));
+    colorlist->Assign(RunOffGuiThread([&path] { return ReadColorListFile(path); }));
     ListKeeper->SetClean();
 }
 
@@ -147,10 +140,6 @@ void TfrmColors::btnSaveClick2(QObject *)
     const QString path = ChosenFile(*s);
     if (path.isEmpty())
         return;
-    if (s->selectedNameFilter() == GimpPaletteFilter()
-        || path.endsWith(QStringLiteral(".gpl"), Qt::CaseInsensitive))
-        WriteGimpPaletteFile(path, colorlist->Items());
-    else
-        WriteColorListFile(path, colorlist->Items());
+    WritePaletteFile(path, SaveFormat(s->selectedNameFilter(), path), colorlist->Items());
     ListKeeper->SetClean();
 }

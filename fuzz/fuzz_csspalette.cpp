@@ -1,6 +1,7 @@
 #include "CssColorReading.h"
 #include "CssPalette.h"
 #include "FuzzCheck.h"
+#include "ItemCheck.h"
 #include "ItemName.h"
 #include "PaletteEntries.h"
 
@@ -12,21 +13,6 @@
 // trimmed one-line name or none; those items written by each CSS writer read back to the same
 // colors named by their identifiers. The bytes read as one color value give a color or nothing.
 namespace {
-bool IsColorCode(std::string_view code)
-{
-    return code.size() == 7 && code[0] == '#'
-        && code.find_first_not_of("0123456789ABCDEF", 1) == std::string_view::npos;
-}
-
-bool IsName(std::string_view name)
-{
-    constexpr std::string_view Blanks = " \t";
-    return name.empty()
-        || (name.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos
-            && Blanks.find(name.front()) == std::string_view::npos
-            && Blanks.find(name.back()) == std::string_view::npos);
-}
-
 bool IsLevel(TChannel channel)
 {
     return channel >= 0 && channel <= 255;
@@ -50,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::optional<TItemParts> parts = SplitItem(item);
         Require(parts && IsColorCode(parts->Code), "every item starts with an upper-case #RRGGBB");
         Require(JoinItem(parts->Code, parts->Name) == item, "one blank between code and name");
-        Require(IsName(parts->Name), "a name is trimmed and one line");
+        Require(IsTrimmedLine(parts->Name), "a name is trimmed and one line");
     }
 
     TStringList identified;

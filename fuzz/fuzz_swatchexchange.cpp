@@ -1,4 +1,5 @@
 #include "FuzzCheck.h"
+#include "ItemCheck.h"
 #include "ItemName.h"
 #include "SwatchExchange.h"
 
@@ -8,23 +9,6 @@
 // Any bytes read as a swatch exchange file give only well-formed color codes, each with a trimmed
 // one-line name that is not its code, or none; those colors written read back to the same items,
 // and writing them again gives the same bytes.
-namespace {
-bool IsColorCode(std::string_view code)
-{
-    return code.size() == 7 && code[0] == '#'
-        && code.find_first_not_of("0123456789ABCDEF", 1) == std::string_view::npos;
-}
-
-bool IsName(std::string_view name)
-{
-    constexpr std::string_view Blanks = " \t";
-    return name.empty()
-        || (name.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos
-            && Blanks.find(name.front()) == std::string_view::npos
-            && Blanks.find(name.back()) == std::string_view::npos);
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
@@ -40,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::optional<TItemParts> parts = SplitItem(item);
         Require(parts && IsColorCode(parts->Code), "every item starts with an upper-case #RRGGBB");
         Require(JoinItem(parts->Code, parts->Name) == item, "one blank between code and name");
-        Require(IsName(parts->Name), "a name is trimmed and one line");
+        Require(IsTrimmedLine(parts->Name), "a name is trimmed and one line");
         Require(!IsOwnCode(parts->Name, parts->Code), "a name is not the color's own code");
     }
 

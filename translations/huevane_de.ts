@@ -15,6 +15,10 @@
         <source>Stream write error</source>
         <translation>Fehler beim Schreiben</translation>
     </message>
+    <message>
+        <source>No colors in file %1</source>
+        <translation>Keine Farben in der Datei %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -546,6 +550,26 @@ keinen Weg fand, den Bildschirm zu lesen.</translation>
     <message>
         <source>Rename…</source>
         <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>CSS-Eigenschaften (*.css)</translation>
+    </message>
+    <message>
+        <source>Tailwind CSS theme (*.css)</source>
+        <translation>Tailwind-CSS-Theme (*.css)</translation>
+    </message>
+    <message>
+        <source>SCSS variables (*.scss)</source>
+        <translation>SCSS-Variablen (*.scss)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.tokens.json *.json)</source>
+        <translation>Design-Tokens (*.tokens.json *.json)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange (*.ase)</source>
+        <translation>Adobe Swatch Exchange (*.ase)</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,10 @@
         <source>Stream write error</source>
         <translation>Error de escritura</translation>
     </message>
+    <message>
+        <source>No colors in file %1</source>
+        <translation>No hay colores en el archivo %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -546,6 +550,26 @@ leer la pantalla.</translation>
     <message>
         <source>Rename…</source>
         <translation>Cambiar nombre…</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Propiedades personalizadas CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Tailwind CSS theme (*.css)</source>
+        <translation>Tema de Tailwind CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>SCSS variables (*.scss)</source>
+        <translation>Variables SCSS (*.scss)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.tokens.json *.json)</source>
+        <translation>Tokens de diseño (*.tokens.json *.json)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange (*.ase)</source>
+        <translation>Muestras Adobe Swatch Exchange (*.ase)</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,10 @@
         <source>Stream write error</source>
         <translation>Erreur d&apos;écriture</translation>
     </message>
+    <message>
+        <source>No colors in file %1</source>
+        <translation>Aucune couleur dans le fichier %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -546,6 +550,26 @@ moyen de lire l&apos;écran.</translation>
     <message>
         <source>Rename…</source>
         <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Propriétés personnalisées CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Tailwind CSS theme (*.css)</source>
+        <translation>Thème Tailwind CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>SCSS variables (*.scss)</source>
+        <translation>Variables SCSS (*.scss)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.tokens.json *.json)</source>
+        <translation>Design tokens (*.tokens.json *.json)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange (*.ase)</source>
+        <translation>Nuancier Adobe Swatch Exchange (*.ase)</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,10 @@
         <source>Stream write error</source>
         <translation>Errore di scrittura</translation>
     </message>
+    <message>
+        <source>No colors in file %1</source>
+        <translation>Nessun colore nel file %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -546,6 +550,26 @@ alcun modo per leggere lo schermo.</translation>
     <message>
         <source>Rename…</source>
         <translation>Rinomina…</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Proprietà personalizzate CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Tailwind CSS theme (*.css)</source>
+        <translation>Tema Tailwind CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>SCSS variables (*.scss)</source>
+        <translation>Variabili SCSS (*.scss)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.tokens.json *.json)</source>
+        <translation>Design token (*.tokens.json *.json)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange (*.ase)</source>
+        <translation>Campioni Adobe Swatch Exchange (*.ase)</translation>
     </message>
 </context>
 </TS>

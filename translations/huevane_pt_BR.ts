@@ -15,6 +15,10 @@
         <source>Stream write error</source>
         <translation>Erro de gravação</translation>
     </message>
+    <message>
+        <source>No colors in file %1</source>
+        <translation>Nenhuma cor no arquivo %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -546,6 +550,26 @@ encontrou nenhum meio de ler a tela.</translation>
     <message>
         <source>Rename…</source>
         <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Propriedades personalizadas CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Tailwind CSS theme (*.css)</source>
+        <translation>Tema do Tailwind CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>SCSS variables (*.scss)</source>
+        <translation>Variáveis SCSS (*.scss)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.tokens.json *.json)</source>
+        <translation>Tokens de design (*.tokens.json *.json)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange (*.ase)</source>
+        <translation>Amostras Adobe Swatch Exchange (*.ase)</translation>
     </message>
 </context>
 </TS>

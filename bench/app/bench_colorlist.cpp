@@ -8,6 +8,7 @@
 #include "ColorListText.h"
 #include "ColorsForm.h"
 #include "LoopWatch.h"
+#include "PaintCounter.h"
 #include "ProcessStatus.h"
 #include "UserListFolder.h"
 
@@ -89,33 +90,9 @@ std::vector<std::string_view> ReadAndSplit(const char *path, std::string &bytes)
     return lines;
 }
 
-// Counts the paints of a widget, to wait until it has shown what it holds.
-class TPaintWatch : public QObject
-{
-public:
-    explicit TPaintWatch(QWidget *widget) { widget->installEventFilter(this); }
-
-    void WaitForPaint()
-    {
-        const int before = Paints;
-        while (Paints == before)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++Paints;
-        return false;
-    }
-
-private:
-    int Paints = 0;
-};
-
 // Milliseconds per scroll step until painted; `position` gives the bar's value at each step.
 template<typename Position>
-double ScrollMilliseconds(QScrollBar *bar, TPaintWatch &watch, Position position)
+double ScrollMilliseconds(QScrollBar *bar, TPaintCounter &watch, Position position)
 {
     return Microseconds([&] {
                for (int step = 1; step <= ScrollSteps; ++step) {
@@ -134,12 +111,12 @@ int main(int argc, char **argv)
     // The window keeps its unsaved list here, not in the user's state folder.
     qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state")));
     const QString path = dir.filePath("million.clr");
-    WriteColorListFile(path, Codes());
+    WritePaletteFile(path, TPaletteFormat::ColorList, Codes());
     const QByteArray nativePath = path.toLocal8Bit();
 
     TfrmColors form;
     TListBox *list = form.colorlist;
-    TPaintWatch watch(list->viewport());
+    TPaintCounter watch(list->viewport());
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

@@ -68,7 +68,7 @@ void TestColorListFile::saveAndLoadAreByteExact()
     QVERIFY(WriteBytes(Path("in.clr"), bytes));
     const TStringList items = ReadColorListFile(Path("in.clr"));
     QCOMPARE(int(items.size()), count);
-    WriteColorListFile(Path("out.clr"), items);
+    WritePaletteFile(Path("out.clr"), TPaletteFormat::ColorList, items);
     QCOMPARE(Content(Path("out.clr")), bytes);
 }
 
@@ -82,9 +82,9 @@ void TestColorListFile::loadSplitsLines()
 void TestColorListFile::saveReplacesExistingFile()
 {
     QVERIFY(WriteBytes(Path("list.clr"), QByteArray(1000, 'x')));
-    WriteColorListFile(Path("list.clr"), {"#FFCC00", "#FFCC00"});
+    WritePaletteFile(Path("list.clr"), TPaletteFormat::ColorList, {"#FFCC00", "#FFCC00"});
     QCOMPARE(Content(Path("list.clr")), Bytes("#FFCC00\r\n#FFCC00\r\n"));
-    WriteColorListFile(Path("list.clr"), {});
+    WritePaletteFile(Path("list.clr"), TPaletteFormat::ColorList, {});
     QCOMPARE(QFileInfo(Path("list.clr")).size(), 0);
     QVERIFY(ReadColorListFile(Path("list.clr")).empty());
 }
@@ -127,7 +127,7 @@ void TestColorListFile::saveErrors()
     QVERIFY(WriteBytes(Path("file.clr"), "#FFCC00\r\n"));
     QVERIFY(QDir(Dir->path()).mkdir("folder.clr"));
     try {
-        WriteColorListFile(Path(name), {"#800000"});
+        WritePaletteFile(Path(name), TPaletteFormat::ColorList, {"#800000"});
         QFAIL("no error");
     } catch (const EFCreateError &error) {
         QCOMPARE(QString(error.what()), "Cannot create file " + Path(name));
@@ -147,7 +147,7 @@ void TestColorListFile::failedWriteKeepsOldFile()
         TFileSizeLimit limit(16);
         QVERIFY(limit.Set);
         try {
-            WriteColorListFile(Path("list.clr"), items);
+            WritePaletteFile(Path("list.clr"), TPaletteFormat::ColorList, items);
             QFAIL("no error");
         } catch (const EWriteError &error) {
             QCOMPARE(QString(error.what()), QStringLiteral("Stream write error"));

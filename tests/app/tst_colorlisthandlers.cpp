@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -32,6 +33,11 @@ private slots:
     void loadAndSaveThroughTheDialogs();
     void gimpPaletteSavedAndLoaded_data();
     void gimpPaletteSavedAndLoaded();
+    void palettesSavedByTypeAndLoadedByContent_data();
+    void palettesSavedByTypeAndLoadedByContent();
+    void paletteWithoutColorsKeepsTheList_data();
+    void paletteWithoutColorsKeepsTheList();
+    void largeFileLoadsWhileTheWindowTurns();
     void handWrittenPaletteLoads_data();
     void handWrittenPaletteLoads();
     void failedLoadKeepsTheList_data();
@@ -156,7 +162,10 @@ void TestColorListHandlers::AnswerFileDialog(const QString &path, const QString 
         QVERIFY(dialog);
         SeenTitles << dialog->windowTitle();
         QCOMPARE(dialog->nameFilters(),
-                 (QStringList {"Color list (*.clr)", "GIMP palette (*.gpl)", "Any file (*)"}));
+                 (QStringList {"Color list (*.clr)", "GIMP palette (*.gpl)",
+                               "CSS custom properties (*.css)", "Tailwind CSS theme (*.css)",
+                               "SCSS variables (*.scss)", "Design tokens (*.tokens.json *.json)",
+                               "Adobe Swatch Exchange (*.ase)", "Any file (*)"}));
         if (!filter.isEmpty()) {
             auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
             QVERIFY(types);
@@ -341,6 +350,126 @@ void TestColorListHandlers::gimpPaletteSavedAndLoaded()
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
+void TestColorListHandlers::palettesSavedByTypeAndLoadedByContent_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start"); // of the file
+    QTest::addColumn<QStringList>("loaded");
+    const QStringList identified {"#FF8000 brand-orange", "#00FF7F color-2"};
+    const QStringList named {"#FF8000 Brand orange", "#00FF7F"};
+    QTest::newRow("CSS") << "CSS custom properties (*.css)"
+                         << "brand"
+                         << "brand.css" << QByteArray(":root {\n  --brand-orange: #ff8000;")
+                         << identified;
+    QTest::newRow("Tailwind") << "Tailwind CSS theme (*.css)"
+                              << "theme"
+                              << "theme.css"
+                              << QByteArray("@theme {\n  --color-brand-orange: #ff8000;")
+                              << identified;
+    QTest::newRow("SCSS") << "SCSS variables (*.scss)"
+                          << "vars"
+                          << "vars.scss" << QByteArray("$brand-orange: #ff8000;\n") << identified;
+    QTest::newRow("tokens") << "Design tokens (*.tokens.json *.json)"
+                            << "brand"
+                            << "brand.tokens.json" << QByteArray("{\n  \"brand-orange\": {")
+                            << identified;
+    QTest::newRow("swatches") << "Adobe Swatch Exchange (*.ase)"
+                              << "swatches"
+                              << "swatches.ase" << QByteArray("ASEF\0\1\0\0", 8) << named;
+    QTest::newRow("color list type, .css name")
+        << "Color list (*.clr)"
+        << "site.css"
+        << "site.css" << QByteArray(":root {") << identified;
+    QTest::newRow("any file, .json name") << "Any file (*)"
+                                          << "tokens.json"
+                                          << "tokens.json" << QByteArray("{") << identified;
+    QTest::newRow("any file, .ASE name") << "Any file (*)"
+                                         << "s.ASE"
+                                         << "s.ASE" << QByteArray("ASEF") << named;
+}
+
+// Save writes the chosen type, or the one the name's extension asks for; Load knows each by its
+// content, under any file type. Items without a color are left out.
+void TestColorListHandlers::palettesSavedByTypeAndLoadedByContent()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+    QFETCH(QStringList, loaded);
+    QTemporaryDir dir;
+    Form->colorlist->Assign(Items({"#FF8000 Brand orange", "no color", "#00FF7F"}));
+    AnswerFileDialog(dir.filePath(typed), filter);
+    QTest::mouseClick(Form->btnSave, Qt::LeftButton);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {written});
+    const QByteArray content = Content(dir.filePath(written));
+    QVERIFY2(content.startsWith(start), content.left(80).constData());
+
+    Form->colorlist->Assign(Items({"#000000"}));
+    AnswerFileDialog(dir.filePath(written), "Color list (*.clr)");
+    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    QStringList items;
+    for (const std::string &item : Form->colorlist->Items())
+        items << QString::fromStdString(item);
+    QCOMPARE(items, loaded);
+    QVERIFY(Fixture->Errors.Texts.isEmpty());
+}
+
+void TestColorListHandlers::paletteWithoutColorsKeepsTheList_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("GIMP palette") << QByteArray("GIMP Palette\nName: none\n# nothing\n");
+    QTest::newRow("CSS") << QByteArray(":root {\n  --gap: 4px;\n  --font: serif;\n}\n");
+    QTest::newRow("tokens") << QByteArray(R"({"gap": {"$type": "dimension", "$value": "4px"}})");
+    QTest::newRow("broken tokens") << QByteArray(R"({"brand": {"$type": "color", "$value": )");
+    QTest::newRow("swatches") << QByteArray("ASEF\0\1\0\0\0\0\0\0", 12);
+}
+
+void TestColorListHandlers::paletteWithoutColorsKeepsTheList()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("empty.palette");
+    QVERIFY(WriteBytes(path, content));
+    Form->colorlist->Assign(Items({"#111111", "#222222"}));
+    AnswerFileDialog(path);
+    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    QCOMPARE(Fixture->Errors.Texts, QStringList {"No colors in file " + path + "."});
+    QCOMPARE(Form->colorlist->Items(), Items({"#111111", "#222222"}));
+}
+
+// A stylesheet of 100 MB takes seconds to read, but the window keeps turning meanwhile: the
+// reading is not done on the window's thread.
+void TestColorListHandlers::largeFileLoadsWhileTheWindowTurns()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.css");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(":root {\n  --first: #102030;\n");
+        const QByteArray block = QByteArray("  --gap: 4px;\n").repeated(64 * 1024);
+        while (file.size() < 100 * 1024 * 1024)
+            QCOMPARE(file.write(block), block.size());
+        file.write("  --last: rgb(64 80 96);\n}\n");
+    }
+    Form->colorlist->Assign(Items({"#111111"}));
+    QElapsedTimer clock;
+    TLoopWatch watch;
+    AnswerFileDialog(path);
+    clock.start();
+    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    const qint64 loading = clock.elapsed();
+    qInfo("100 MB read in %lld ms; the loop stood still for %lld ms at most", loading,
+          watch.LongestStall());
+    QCOMPARE(Form->colorlist->Items(), Items({"#102030 first", "#405060 last"}));
+    // A machine under load may hold the loop up now and then, never for the whole reading.
+    QVERIFY2(watch.LongestStall() < std::min<qint64>(1000, loading / 2),
+             qPrintable(QString::number(watch.LongestStall())));
+}
+
 void TestColorListHandlers::handWrittenPaletteLoads_data()
 {
     QTest::addColumn<QByteArray>("before"); // bytes in front of the hand-written file
@@ -365,9 +494,12 @@ void TestColorListHandlers::failedLoadKeepsTheList_data()
 {
     QTest::addColumn<QString>("name"); // in a fresh folder
     QTest::addColumn<QString>("kind"); // made there first: "", "pipe", or "device" (a link to one)
-    QTest::newRow("missing") << "missing.clr" << "";
-    QTest::newRow("named pipe") << "p.gpl" << "pipe";
-    QTest::newRow("device") << "null.clr" << "device";
+    QTest::newRow("missing") << "missing.clr"
+                             << "";
+    QTest::newRow("named pipe") << "p.gpl"
+                                << "pipe";
+    QTest::newRow("device") << "null.clr"
+                            << "device";
 }
 
 // Reading comes first: a name that cannot be read, or is not a regular file, leaves the list as it

@@ -47,10 +47,6 @@ error_report_shown() {
     seen="no dialog titled \"Huevane\""
     return 1
 }
-file_holds() { # PATH EXPECTED-BYTES-FILE
-    seen=$([[ -f $1 ]] && od -An -c "$1" | head -n 4 | tr -s ' \n' ' ')
-    [[ -f $1 ]] && cmp -s "$1" "$2"
-}
 
 # --- What the user does, at points of the window ----------------------------------------------
 
@@ -73,20 +69,6 @@ paste_into_triplet() {
     click_at "${triplet[@]}"
     xdotool key End shift+Home ctrl+v
 }
-# Types a path into the named file dialog and confirms it.
-type_into_dialog() { # TITLE PATH
-    wait_for "$reply" "\"$1\" dialog with the focus" focused_window "$1"
-    xdotool type --delay 20 "$2"
-    xdotool key Return
-    wait_for "$reply" "\"$1\" dialog closed" no_visible_window "$1"
-}
-# The name box's list of completions, when one was showing, must have gone with the dialog: left
-# open, it would swallow the next click.
-choose_file() { # TITLE PATH
-    type_into_dialog "$1" "$2"
-    wait_for "$reply" "completion list closed" no_popup_shown
-}
-
 # --- Places in the window (client coordinates of the layout) ----------------------------------
 
 G_X=2 G_Y=1 # the "Colors" group
@@ -110,12 +92,8 @@ copy_web_code=($((G_X + 579)) $((G_Y + 106)))
 copy_web_quoted=($((G_X + 579)) $((G_Y + 130)))
 # Row 3, column 4 of the palette: color 1 + 36 * 1 + 6 * 3 + 4, red 51, green 153, blue 204.
 palette_cell=($((450 + 10 * 4 + 5)) $((74 + 10 * 3 + 5)))
-list_row_y() { echo $((178 + 10 + 16 * $1)); } # the middle of row N
-list_swatch_x=280
 add_button=(380 168)
 delete_button=(439 168)
-load_button=(380 283)
-save_button=(439 283)
 C_X=3 C_Y=152 # the "Capture from screen" group
 capture_button=($((C_X + 189)) $((C_Y + 26)))
 picture_middle=($((C_X + 3 + 66)) $((C_Y + 16 + 63)))
@@ -132,7 +110,6 @@ list_rows_are() { # RRGGBB per row, from row 0
         row=$((row + 1))
     done
 }
-click_list_row() { click_at "$list_swatch_x" "$(list_row_y "$1")"; }
 swatch_is() { pixel_is "${swatch[@]}" "$1"; }
 
 # --- The run ----------------------------------------------------------------------------------

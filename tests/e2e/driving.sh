@@ -148,3 +148,28 @@ pixel_is() { # X Y RRGGBB, window coordinates
 pixel_is_not() { ! pixel_is "$@"; }
 
 click_at() { xdotool mousemove $((win_x + $1)) $((win_y + $2)) click 1; }
+
+# Places of the color list (client coordinates of the layout).
+list_swatch_x=280
+list_row_y() { echo $((178 + 10 + 16 * $1)); } # the middle of row N
+click_list_row() { click_at "$list_swatch_x" "$(list_row_y "$1")"; }
+load_button=(380 283)
+save_button=(439 283)
+
+# Types a path into the named file dialog and confirms it.
+type_into_dialog() { # TITLE PATH
+    wait_for "$reply" "\"$1\" dialog with the focus" focused_window "$1"
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+    wait_for "$reply" "\"$1\" dialog closed" no_visible_window "$1"
+}
+# The name box's list of completions, when one was showing, must have gone with the dialog: left
+# open, it would swallow the next click.
+choose_file() { # TITLE PATH
+    type_into_dialog "$1" "$2"
+    wait_for "$reply" "completion list closed" no_popup_shown
+}
+file_holds() { # PATH EXPECTED-BYTES-FILE
+    seen=$([[ -f $1 ]] && od -An -c "$1" | head -n 4 | tr -s ' \n' ' ')
+    [[ -f $1 ]] && cmp -s "$1" "$2"
+}

@@ -17,11 +17,7 @@ source "$(dirname "$0")/driving.sh"
 skipped=77 # the exit status that tells CTest the test was skipped
 
 # Client coordinates of the layout.
-load_button=(380 283)
-save_button=(439 283)
 swatch=(463 54)
-list_swatch_x=280
-list_row_y() { echo $((178 + 10 + 16 * $1)); } # the middle of row N
 
 row_is() { pixel_is "$list_swatch_x" "$(list_row_y "$1")" "$2"; }
 swatch_is() { pixel_is "${swatch[@]}" "$1"; }

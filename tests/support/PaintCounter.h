@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -9,6 +10,14 @@ class TPaintCounter : public QObject
 public:
     explicit TPaintCounter(QWidget *widget) { widget->installEventFilter(this); }
     int Paints = 0;
+
+    // Runs the event loop until the widget has painted once more.
+    void WaitForPaint()
+    {
+        const int before = Paints;
+        while (Paints == before)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
