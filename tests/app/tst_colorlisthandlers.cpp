@@ -31,8 +31,6 @@ private slots:
     void pickTakesTheRowsColor_data();
     void pickTakesTheRowsColor();
     void loadAndSaveThroughTheDialogs();
-    void gimpPaletteSavedAndLoaded_data();
-    void gimpPaletteSavedAndLoaded();
     void palettesSavedByTypeAndLoadedByContent_data();
     void palettesSavedByTypeAndLoadedByContent();
     void paletteWithoutColorsKeepsTheList_data();
@@ -309,47 +307,6 @@ void TestColorListHandlers::loadAndSaveThroughTheDialogs()
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
-void TestColorListHandlers::gimpPaletteSavedAndLoaded_data()
-{
-    QTest::addColumn<QString>("filter");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("written");
-    QTest::newRow("GIMP filter adds its suffix") << "GIMP palette (*.gpl)"
-                                                 << "warm"
-                                                 << "warm.gpl";
-    QTest::newRow("GIMP filter, another suffix") << "GIMP palette (*.gpl)"
-                                                 << "warm.clr"
-                                                 << "warm.clr";
-    QTest::newRow("color list filter, name ending in .gpl") << "Color list (*.clr)"
-                                                            << "warm.GPL"
-                                                            << "warm.GPL";
-}
-
-// Saved as a palette, the list holds only its colors and their names; loading knows a palette by
-// its first line, so it loads back under any filter.
-void TestColorListHandlers::gimpPaletteSavedAndLoaded()
-{
-    QFETCH(QString, filter);
-    QFETCH(QString, typed);
-    QFETCH(QString, written);
-    QTemporaryDir dir;
-    Form->colorlist->Assign(Items({"#FF8000", "caf\xc3\xa9 au lait", "#00ff7f spring"}));
-    AnswerFileDialog(dir.filePath(typed), filter);
-    QTest::mouseClick(Form->btnSave, Qt::LeftButton);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {written});
-    QCOMPARE(Content(dir.filePath(written)),
-             "GIMP Palette\nName: warm\nColumns: 8\n"
-             "255 128 0\t#FF8000\n0 255 127\tspring\n");
-
-    Fixture->Pick(1, 2, 3);
-    AnswerFileDialog(dir.filePath(written), filter);
-    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
-    QCOMPARE(Form->colorlist->Items(), Items({"#FF8000", "#00FF7F spring"}));
-    QCOMPARE(Form->colorlist->ItemIndex(), -1);
-    QCOMPARE(Current(), (TColorChannels {1, 2, 3}));
-    QVERIFY(Fixture->Errors.Texts.isEmpty());
-}
-
 void TestColorListHandlers::palettesSavedByTypeAndLoadedByContent_data()
 {
     QTest::addColumn<QString>("filter");
@@ -359,6 +316,13 @@ void TestColorListHandlers::palettesSavedByTypeAndLoadedByContent_data()
     QTest::addColumn<QStringList>("loaded");
     const QStringList identified {"#FF8000 brand-orange", "#00FF7F color-2"};
     const QStringList named {"#FF8000 Brand orange", "#00FF7F"};
+    const QByteArray palette("GIMP Palette\nName: warm\nColumns: 8\n"
+                             "255 128 0\tBrand orange\n0 255 127\t#00FF7F\n");
+    QTest::newRow("GIMP") << "GIMP palette (*.gpl)" << "warm" << "warm.gpl" << palette << named;
+    QTest::newRow("GIMP type, another suffix")
+        << "GIMP palette (*.gpl)" << "warm.clr" << "warm.clr" << palette << named;
+    QTest::newRow("color list type, .GPL name")
+        << "Color list (*.clr)" << "warm.GPL" << "warm.GPL" << palette << named;
     QTest::newRow("CSS") << "CSS custom properties (*.css)"
                          << "brand"
                          << "brand.css" << QByteArray(":root {\n  --brand-orange: #ff8000;")
@@ -391,7 +355,8 @@ void TestColorListHandlers::palettesSavedByTypeAndLoadedByContent_data()
 }
 
 // Save writes the chosen type, or the one the name's extension asks for; Load knows each by its
-// content, under any file type. Items without a color are left out.
+// content, under any file type, and leaves the current color and the selection alone. Items
+// without a color are left out.
 void TestColorListHandlers::palettesSavedByTypeAndLoadedByContent()
 {
     QFETCH(QString, filter);
@@ -408,12 +373,15 @@ void TestColorListHandlers::palettesSavedByTypeAndLoadedByContent()
     QVERIFY2(content.startsWith(start), content.left(80).constData());
 
     Form->colorlist->Assign(Items({"#000000"}));
+    Fixture->Pick(1, 2, 3);
     AnswerFileDialog(dir.filePath(written), "Color list (*.clr)");
     QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
     QStringList items;
     for (const std::string &item : Form->colorlist->Items())
         items << QString::fromStdString(item);
     QCOMPARE(items, loaded);
+    QCOMPARE(Form->colorlist->ItemIndex(), -1);
+    QCOMPARE(Current(), (TColorChannels {1, 2, 3}));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 

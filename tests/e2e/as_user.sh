@@ -100,16 +100,6 @@ picture_middle=($((C_X + 3 + 66)) $((C_Y + 16 + 63)))
 preview=($((C_X + 188)) $((C_Y + 116)))
 banner=(559 230)
 
-list_rows_are() { # RRGGBB per row, from row 0
-    local row=0 color
-    for color in "$@"; do
-        pixel_is "$list_swatch_x" "$(list_row_y $row)" "$color" || {
-            seen="row $row: $seen"
-            return 1
-        }
-        row=$((row + 1))
-    done
-}
 swatch_is() { pixel_is "${swatch[@]}" "$1"; }
 
 # --- The run ----------------------------------------------------------------------------------

@@ -153,6 +153,16 @@ click_at() { xdotool mousemove $((win_x + $1)) $((win_y + $2)) click 1; }
 list_swatch_x=280
 list_row_y() { echo $((178 + 10 + 16 * $1)); } # the middle of row N
 click_list_row() { click_at "$list_swatch_x" "$(list_row_y "$1")"; }
+list_rows_are() { # RRGGBB per row, from row 0
+    local row=0 color
+    for color in "$@"; do
+        pixel_is "$list_swatch_x" "$(list_row_y $row)" "$color" || {
+            seen="row $row: $seen"
+            return 1
+        }
+        row=$((row + 1))
+    done
+}
 load_button=(380 283)
 save_button=(439 283)
 

@@ -9,17 +9,6 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/driving.sh"
 
-list_rows_are() { # RRGGBB per row, from row 0
-    local row=0 color
-    for color in "$@"; do
-        pixel_is "$list_swatch_x" "$(list_row_y $row)" "$color" || {
-            seen="row $row: $seen"
-            return 1
-        }
-        row=$((row + 1))
-    done
-}
-
 # Answers the "Rename color" dialog: the name box's text replaced by NAME, then Return.
 rename_to() { # NAME
     wait_for "$reply" "\"Rename color\" dialog with the focus" focused_window "Rename color"
