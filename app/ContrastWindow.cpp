@@ -3,6 +3,7 @@
 #include "ContrastSample.h"
 #include "ErrorReport.h"
 #include "Panel.h"
+#include "QtColors.h"
 #include "Triplet.h"
 
 #include <QAccessible>
@@ -21,11 +22,6 @@
 #include <QShortcut>
 
 namespace {
-QString Code(const TColorChannels &color)
-{
-    return QString::fromStdString(ColorCode(color.Red, color.Green, color.Blue));
-}
-
 // The figures as the reader's locale writes numbers ("2,51:1" in German); the copied line keeps
 // the fixed form of the core's report.
 QString RatioFigure(int hundredths)
@@ -184,7 +180,7 @@ void TContrastWindow::AddSideRow(TSide side, const QString &caption, int row)
     Connect(this, line.Code, &QLineEdit::textChanged, [this, side] { TakeTypedCode(side); });
     // Once the user is done with the box, it shows the side's code again.
     Connect(this, line.Code, &QLineEdit::editingFinished,
-            [this, side] { FSides[side].Code->setText(Code(FSides[side].Color)); });
+            [this, side] { FSides[side].Code->setText(ColorCodeText(FSides[side].Color)); });
 }
 
 void TContrastWindow::AddLevelRow(std::size_t index, int row)
@@ -309,8 +305,8 @@ void TContrastWindow::RefreshSides()
         TSideRow &line = FSides[side];
         line.Swatch->setColor(Packed(line.Color));
         // A box the user has typed in keeps what was typed until it is left.
-        if (!line.Code->isModified() && line.Code->text() != Code(line.Color))
-            line.Code->setText(Code(line.Color));
+        if (!line.Code->isModified() && line.Code->text() != ColorCodeText(line.Color))
+            line.Code->setText(ColorCodeText(line.Color));
         line.Follows->setVisible(side == FFollowing);
         Describe(line.Code, side == FFollowing ? line.Follows->text() : QString());
     }
