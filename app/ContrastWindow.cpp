@@ -186,7 +186,7 @@ void TContrastWindow::AddSideRow(TSide side, const QString &caption, int row)
 void TContrastWindow::AddLevelRow(std::size_t index, int row)
 {
     auto *grid = static_cast<QGridLayout *>(layout());
-    const QString name = tr(WcagLevels[index].Name.data());
+    const QString name = QCoreApplication::translate("Contrast", WcagLevels[index].Name.data());
     TLevelRow &level = FLevels[index];
     //: The caption of a level's row: "AA normal text:"
     auto *caption = new QLabel(tr("%1:").arg(name));
