@@ -80,13 +80,6 @@ TPanel *Swatch(const QString &name)
     swatch->setFixedSize(20, 20);
     return swatch;
 }
-
-// Connects a Qt signal to a handler of this window; errors are reported where Qt calls in.
-template<typename Sender, typename Signal>
-void Connect(QObject *context, Sender *sender, Signal signal, const std::function<void()> &handler)
-{
-    QObject::connect(sender, signal, context, [handler] { RunGuarded(handler); });
-}
 } // namespace
 
 TContrastWindow::TContrastWindow(QWidget *owner)
@@ -102,7 +95,7 @@ TContrastWindow::TContrastWindow(QWidget *owner)
     AddSideRow(Background, tr("&Background:"), 1);
     auto *swap = new QPushButton(tr("S&wap"));
     grid->addWidget(swap, 0, 4, 2, 1);
-    Connect(this, swap, &QPushButton::clicked, [this] { Swap(); });
+    ConnectGuarded(swap, &QPushButton::clicked, this, [this] { Swap(); });
 
     FSample->setAccessibleName(tr("Sample"));
     FSample->setAccessibleDescription(
@@ -125,7 +118,7 @@ TContrastWindow::TContrastWindow(QWidget *owner)
         FSides[side].SuggestFor = choice;
         sides->addButton(choice);
         suggestions->addWidget(choice);
-        Connect(this, choice, &QRadioButton::toggled, [this] { ScheduleRefresh(); });
+        ConnectGuarded(choice, &QRadioButton::toggled, this, [this] { ScheduleRefresh(); });
     }
     FSides[Text].SuggestFor->setChecked(true);
     suggestions->addStretch();
@@ -134,12 +127,13 @@ TContrastWindow::TContrastWindow(QWidget *owner)
     auto *buttons = new QHBoxLayout;
     auto *copy = new QPushButton(tr("&Copy"));
     copy->setToolTip(tr("Copy the figures as one line of text"));
-    Connect(this, copy, &QPushButton::clicked,
-            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(Report())); });
+    ConnectGuarded(copy, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(Report()));
+    });
     auto *close = new QPushButton(tr("Close"));
-    Connect(this, close, &QPushButton::clicked, [this] { hide(); });
+    ConnectGuarded(close, &QPushButton::clicked, this, [this] { hide(); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    Connect(this, escape, &QShortcut::activated, [this] { hide(); });
+    ConnectGuarded(escape, &QShortcut::activated, this, [this] { hide(); });
     buttons->addStretch();
     buttons->addWidget(copy);
     buttons->addWidget(close);
@@ -147,7 +141,7 @@ TContrastWindow::TContrastWindow(QWidget *owner)
 
     FRefresh.setSingleShot(true);
     FRefresh.setTimerType(Qt::PreciseTimer);
-    Connect(this, &FRefresh, &QTimer::timeout, [this] { Refresh(); });
+    ConnectGuarded(&FRefresh, &QTimer::timeout, this, [this] { Refresh(); });
 }
 
 // Qt's own teardown hides the window after this part of it is gone, taking the focus from a code
@@ -177,10 +171,10 @@ void TContrastWindow::AddSideRow(TSide side, const QString &caption, int row)
     grid->addWidget(line.Swatch, row, 1);
     grid->addWidget(line.Code, row, 2);
     grid->addWidget(line.Follows, row, 3);
-    Connect(this, line.Code, &QLineEdit::textChanged, [this, side] { TakeTypedCode(side); });
+    ConnectGuarded(line.Code, &QLineEdit::textChanged, this, [this, side] { TakeTypedCode(side); });
     // Once the user is done with the box, it shows the side's code again.
-    Connect(this, line.Code, &QLineEdit::editingFinished,
-            [this, side] { FSides[side].Code->setText(ColorCodeText(FSides[side].Color)); });
+    ConnectGuarded(line.Code, &QLineEdit::editingFinished, this,
+                   [this, side] { FSides[side].Code->setText(ColorCodeText(FSides[side].Color)); });
 }
 
 void TContrastWindow::AddLevelRow(std::size_t index, int row)
@@ -202,7 +196,7 @@ void TContrastWindow::AddLevelRow(std::size_t index, int row)
     grid->addWidget(level.Verdict, row, 1);
     grid->addLayout(suggestion, row, 2, 1, 2);
     grid->addWidget(level.Use, row, 4);
-    Connect(this, level.Use, &QPushButton::clicked, [this, index] { UseSuggestion(index); });
+    ConnectGuarded(level.Use, &QPushButton::clicked, this, [this, index] { UseSuggestion(index); });
 }
 
 void TContrastWindow::setCurrentColor(const TColorChannels &color)
