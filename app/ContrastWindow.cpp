@@ -325,10 +325,10 @@ void TContrastWindow::RefreshLevels(int hundredths)
         level.Code->setVisible(!passes);
         if (level.Suggested) {
             level.Swatch->setColor(Packed(*level.Suggested));
-            Show(level.Code, Code(*level.Suggested));
+            Show(level.Code, ColorCodeText(*level.Suggested));
             level.Use->setAccessibleName(
                 (changing == Text ? tr("Use %1 as text color") : tr("Use %1 as background color"))
-                    .arg(Code(*level.Suggested)));
+                    .arg(ColorCodeText(*level.Suggested)));
         } else if (!passes) {
             Show(level.Code, tr("none of this hue"));
         }
