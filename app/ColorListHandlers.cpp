@@ -60,8 +60,7 @@ void TfrmColors::LoadStartupColorList()
 
 void TfrmColors::btnAddClick2(QObject *)
 {
-    const TColorChannels channels = SplitRGB(clr->Color());
-    colorlist->Add(ColorCode(channels.Red, channels.Green, channels.Blue));
+    colorlist->Add(ColorCode(clr->Color()));
 }
 
 void TfrmColors::btnDelClick2(QObject *)

@@ -19,10 +19,9 @@ TColorListKeeper::TColorListKeeper(TListBox &list, const QString &path)
 {
     FDelay.setSingleShot(true);
     FDelay.setInterval(KeepDelayMs);
-    connect(&FDelay, &QTimer::timeout, this, [this] { RunGuarded([this] { Keep(); }); });
+    ConnectGuarded(&FDelay, &QTimer::timeout, this, [this] { Keep(); });
     // Logging out may end the program without closing the window.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-            [this] { RunGuarded([this] { KeepNow(); }); });
+    ConnectGuarded(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { KeepNow(); });
 }
 
 TColorListKeeper::~TColorListKeeper()

@@ -3,6 +3,7 @@
 #include "ContrastSample.h"
 #include "ErrorReport.h"
 #include "Panel.h"
+#include "QtColors.h"
 #include "Triplet.h"
 
 #include <QAccessible>
@@ -21,11 +22,6 @@
 #include <QShortcut>
 
 namespace {
-QString Code(const TColorChannels &color)
-{
-    return QString::fromStdString(ColorCode(color.Red, color.Green, color.Blue));
-}
-
 // The figures as the reader's locale writes numbers ("2,51:1" in German); the copied line keeps
 // the fixed form of the core's report.
 QString RatioFigure(int hundredths)
@@ -84,13 +80,6 @@ TPanel *Swatch(const QString &name)
     swatch->setFixedSize(20, 20);
     return swatch;
 }
-
-// Connects a Qt signal to a handler of this window; errors are reported where Qt calls in.
-template<typename Sender, typename Signal>
-void Connect(QObject *context, Sender *sender, Signal signal, const std::function<void()> &handler)
-{
-    QObject::connect(sender, signal, context, [handler] { RunGuarded(handler); });
-}
 } // namespace
 
 TContrastWindow::TContrastWindow(QWidget *owner)
@@ -106,7 +95,7 @@ TContrastWindow::TContrastWindow(QWidget *owner)
     AddSideRow(Background, tr("&Background:"), 1);
     auto *swap = new QPushButton(tr("S&wap"));
     grid->addWidget(swap, 0, 4, 2, 1);
-    Connect(this, swap, &QPushButton::clicked, [this] { Swap(); });
+    ConnectGuarded(swap, &QPushButton::clicked, this, [this] { Swap(); });
 
     FSample->setAccessibleName(tr("Sample"));
     FSample->setAccessibleDescription(
@@ -129,7 +118,7 @@ TContrastWindow::TContrastWindow(QWidget *owner)
         FSides[side].SuggestFor = choice;
         sides->addButton(choice);
         suggestions->addWidget(choice);
-        Connect(this, choice, &QRadioButton::toggled, [this] { ScheduleRefresh(); });
+        ConnectGuarded(choice, &QRadioButton::toggled, this, [this] { ScheduleRefresh(); });
     }
     FSides[Text].SuggestFor->setChecked(true);
     suggestions->addStretch();
@@ -138,12 +127,13 @@ TContrastWindow::TContrastWindow(QWidget *owner)
     auto *buttons = new QHBoxLayout;
     auto *copy = new QPushButton(tr("&Copy"));
     copy->setToolTip(tr("Copy the figures as one line of text"));
-    Connect(this, copy, &QPushButton::clicked,
-            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(Report())); });
+    ConnectGuarded(copy, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(Report()));
+    });
     auto *close = new QPushButton(tr("Close"));
-    Connect(this, close, &QPushButton::clicked, [this] { hide(); });
+    ConnectGuarded(close, &QPushButton::clicked, this, [this] { hide(); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    Connect(this, escape, &QShortcut::activated, [this] { hide(); });
+    ConnectGuarded(escape, &QShortcut::activated, this, [this] { hide(); });
     buttons->addStretch();
     buttons->addWidget(copy);
     buttons->addWidget(close);
@@ -151,7 +141,7 @@ TContrastWindow::TContrastWindow(QWidget *owner)
 
     FRefresh.setSingleShot(true);
     FRefresh.setTimerType(Qt::PreciseTimer);
-    Connect(this, &FRefresh, &QTimer::timeout, [this] { Refresh(); });
+    ConnectGuarded(&FRefresh, &QTimer::timeout, this, [this] { Refresh(); });
 }
 
 // Qt's own teardown hides the window after this part of it is gone, taking the focus from a code
@@ -181,16 +171,16 @@ void TContrastWindow::AddSideRow(TSide side, const QString &caption, int row)
     grid->addWidget(line.Swatch, row, 1);
     grid->addWidget(line.Code, row, 2);
     grid->addWidget(line.Follows, row, 3);
-    Connect(this, line.Code, &QLineEdit::textChanged, [this, side] { TakeTypedCode(side); });
+    ConnectGuarded(line.Code, &QLineEdit::textChanged, this, [this, side] { TakeTypedCode(side); });
     // Once the user is done with the box, it shows the side's code again.
-    Connect(this, line.Code, &QLineEdit::editingFinished,
-            [this, side] { FSides[side].Code->setText(Code(FSides[side].Color)); });
+    ConnectGuarded(line.Code, &QLineEdit::editingFinished, this,
+                   [this, side] { FSides[side].Code->setText(ColorCodeText(FSides[side].Color)); });
 }
 
 void TContrastWindow::AddLevelRow(std::size_t index, int row)
 {
     auto *grid = static_cast<QGridLayout *>(layout());
-    const QString name = tr(WcagLevels[index].Name.data());
+    const QString name = QCoreApplication::translate("Contrast", WcagLevels[index].Name.data());
     TLevelRow &level = FLevels[index];
     //: The caption of a level's row: "AA normal text:"
     auto *caption = new QLabel(tr("%1:").arg(name));
@@ -206,7 +196,7 @@ void TContrastWindow::AddLevelRow(std::size_t index, int row)
     grid->addWidget(level.Verdict, row, 1);
     grid->addLayout(suggestion, row, 2, 1, 2);
     grid->addWidget(level.Use, row, 4);
-    Connect(this, level.Use, &QPushButton::clicked, [this, index] { UseSuggestion(index); });
+    ConnectGuarded(level.Use, &QPushButton::clicked, this, [this, index] { UseSuggestion(index); });
 }
 
 void TContrastWindow::setCurrentColor(const TColorChannels &color)
@@ -309,8 +299,8 @@ void TContrastWindow::RefreshSides()
         TSideRow &line = FSides[side];
         line.Swatch->setColor(Packed(line.Color));
         // A box the user has typed in keeps what was typed until it is left.
-        if (!line.Code->isModified() && line.Code->text() != Code(line.Color))
-            line.Code->setText(Code(line.Color));
+        if (!line.Code->isModified() && line.Code->text() != ColorCodeText(line.Color))
+            line.Code->setText(ColorCodeText(line.Color));
         line.Follows->setVisible(side == FFollowing);
         Describe(line.Code, side == FFollowing ? line.Follows->text() : QString());
     }
@@ -335,10 +325,10 @@ void TContrastWindow::RefreshLevels(int hundredths)
         level.Code->setVisible(!passes);
         if (level.Suggested) {
             level.Swatch->setColor(Packed(*level.Suggested));
-            Show(level.Code, Code(*level.Suggested));
+            Show(level.Code, ColorCodeText(*level.Suggested));
             level.Use->setAccessibleName(
                 (changing == Text ? tr("Use %1 as text color") : tr("Use %1 as background color"))
-                    .arg(Code(*level.Suggested)));
+                    .arg(ColorCodeText(*level.Suggested)));
         } else if (!passes) {
             Show(level.Code, tr("none of this hue"));
         }

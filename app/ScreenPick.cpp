@@ -46,8 +46,8 @@ void TScreenPick::Start()
         if (!shown)
             Finish(ExitNoCapture);
     });
-    connect(capture, &TCaptureSession::Color, this,
-            [this](const QColor &color) { RunGuarded([&] { Print(color); }); });
+    ConnectGuarded(capture, &TCaptureSession::Color, this,
+                   [this](const QColor &color) { Print(color); });
     connect(capture, &TCaptureSession::Failed, this, [this](const QString &reason) {
         TellCannotCapture(reason);
         Finish(ExitNoCapture);

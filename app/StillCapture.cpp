@@ -15,17 +15,13 @@ void TfrmColors::StartStillCapture()
         if (!RunGuarded([&] { ShowStills(stills); }))
             EndStill(); // nothing to pick from: stopped, as after a freeze
     });
-    connect(FCapture, &TCaptureSession::Color, this, [this](const QColor &color) {
-        RunGuarded([&] {
-            EndStill();
-            clrpick->setColor(FromQColor(color));
-        });
+    ConnectGuarded(FCapture, &TCaptureSession::Color, this, [this](const QColor &color) {
+        EndStill();
+        clrpick->setColor(FromQColor(color));
     });
-    connect(FCapture, &TCaptureSession::Failed, this, [this](const QString &reason) {
-        RunGuarded([&] {
-            EndStill();
-            ShowDefaultError(CannotCaptureMessage(reason));
-        });
+    ConnectGuarded(FCapture, &TCaptureSession::Failed, this, [this](const QString &reason) {
+        EndStill();
+        ShowDefaultError(CannotCaptureMessage(reason));
     });
     FCapture->Start();
 }

@@ -21,9 +21,8 @@ template<typename Sender, typename Signal, typename... Args>
 void Bind(TfrmColors *form, Sender *sender, Signal signal,
           void (TfrmColors::*method)(QObject *, Args...))
 {
-    QObject::connect(sender, signal, form, [form, sender, method](Args... args) {
-        RunGuarded([&] { (form->*method)(sender, args...); });
-    });
+    ConnectGuarded(sender, signal, form,
+                   [form, sender, method](Args... args) { (form->*method)(sender, args...); });
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ControlsAccessibility.h"
 
 #include "AccessibleParts.h"
+#include "QtColors.h"
 #include "VelColorPick.h"
 #include "VelSafePalette.h"
 
@@ -110,8 +111,7 @@ public:
     {
         if (t != QAccessible::Name)
             return {};
-        const TColorChannels channels = SplitRGB(TVelSafePalette::CellColor(Index()));
-        return QString::fromStdString(ColorCode(channels.Red, channels.Green, channels.Blue));
+        return ColorCodeText(SplitRGB(TVelSafePalette::CellColor(Index())));
     }
 
     QAccessible::State state() const override

@@ -37,6 +37,16 @@ std::string ColorCode(TChannel red, TChannel green, TChannel blue)
     return code;
 }
 
+std::string ColorCode(const TColorChannels &channels)
+{
+    return ColorCode(channels.Red, channels.Green, channels.Blue);
+}
+
+std::string ColorCode(TColor color)
+{
+    return ColorCode(SplitRGB(color));
+}
+
 std::string QuotedCode(std::string_view code)
 {
     std::string quoted = "=\"";

@@ -48,6 +48,9 @@ std::string ChannelHex(TChannel value);
 
 // "#" followed by the channel hex of red, green and blue.
 std::string ColorCode(TChannel red, TChannel green, TChannel blue);
+std::string ColorCode(const TColorChannels &channels);
+// The code of a packed color's channel bytes; the top byte is ignored.
+std::string ColorCode(TColor color);
 
 // =" code "
 std::string QuotedCode(std::string_view code);

@@ -19,11 +19,6 @@ double RatioOfLuminances(double a, double b)
     return (lighter + 0.05) / (darker + 0.05);
 }
 
-std::string Code(const TColorChannels &color)
-{
-    return ColorCode(color.Red, color.Green, color.Blue);
-}
-
 // APCA-W3 0.0.98G-4g, with the constants published with it.
 namespace apca {
 constexpr double MainTrc = 2.4;
@@ -116,8 +111,8 @@ TColorChannels BestContrastOn(const TColorChannels &color)
 std::string ContrastReport(const TColorChannels &text, const TColorChannels &background)
 {
     const int hundredths = ContrastHundredths(ContrastRatio(text, background));
-    std::string report = Code(text) + " on " + Code(background) + ": "
-        + ContrastRatioText(hundredths);
+    std::string report
+        = ColorCode(text) + " on " + ColorCode(background) + ": " + ContrastRatioText(hundredths);
     for (const TWcagLevel &level : WcagLevels) {
         report += ", " + std::string(level.ShortName);
         report += hundredths >= level.MinimumHundredths ? " pass" : " fail";

@@ -25,7 +25,8 @@ int ContrastHundredths(double ratio);
 // "4.54:1", as the one-line report writes it in every language.
 std::string ContrastRatioText(int hundredths);
 
-// Marks the names the window translates, for Qt's translation tools; the same as Qt's own.
+// Marks the names the window translates, for Qt's translation tools; the same as Qt's own. Their
+// translation context is "Contrast", core's own, whichever window shows them.
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif
@@ -41,11 +42,11 @@ struct TWcagLevel
 // In the order the report lists them. Large text is 24 px, or 18.66 px bold; non-text covers the
 // parts of controls and graphics (SC 1.4.11).
 inline constexpr std::array<TWcagLevel, 5> WcagLevels {{
-    {QT_TRANSLATE_NOOP("TContrastWindow", "AA normal text"), "AA", 450},
-    {QT_TRANSLATE_NOOP("TContrastWindow", "AAA normal text"), "AAA", 700},
-    {QT_TRANSLATE_NOOP("TContrastWindow", "AA large text"), "AA large", 300},
-    {QT_TRANSLATE_NOOP("TContrastWindow", "AAA large text"), "AAA large", 450},
-    {QT_TRANSLATE_NOOP("TContrastWindow", "Non-text"), "non-text", 300},
+    {QT_TRANSLATE_NOOP("Contrast", "AA normal text"), "AA", 450},
+    {QT_TRANSLATE_NOOP("Contrast", "AAA normal text"), "AAA", 700},
+    {QT_TRANSLATE_NOOP("Contrast", "AA large text"), "AA large", 300},
+    {QT_TRANSLATE_NOOP("Contrast", "AAA large text"), "AAA large", 450},
+    {QT_TRANSLATE_NOOP("Contrast", "Non-text"), "non-text", 300},
 }};
 
 // APCA lightness contrast Lc of text on a background, by APCA-W3 0.0.98G-4g: positive for dark

@@ -32,11 +32,6 @@ std::string Decimal(double value, int decimals)
     return text;
 }
 
-std::string Code(const TColorChannels &color)
-{
-    return ColorCode(color.Red, color.Green, color.Blue);
-}
-
 bool IsGray(const TColorChannels &color)
 {
     return color.Red == color.Green && color.Green == color.Blue;
@@ -45,7 +40,7 @@ bool IsGray(const TColorChannels &color)
 
 std::optional<std::string> ShortColorCode(const TColorChannels &color)
 {
-    const std::string code = Code(color);
+    const std::string code = ColorCode(color);
     if (code[1] != code[2] || code[3] != code[4] || code[5] != code[6])
         return std::nullopt;
     return std::string {'#', code[1], code[3], code[5]};
@@ -116,7 +111,7 @@ std::optional<std::string_view> CssColorName(const TColorChannels &color)
 
 std::vector<std::string> CopyAsForms(const TColorChannels &color)
 {
-    const std::string code = Code(color);
+    const std::string code = ColorCode(color);
     std::vector<std::string> forms {code, QuotedCode(code)};
     if (const auto shortCode = ShortColorCode(color))
         forms.push_back(*shortCode);
@@ -130,10 +125,10 @@ std::vector<std::string> CopyAsForms(const TColorChannels &color)
 }
 
 const std::array<TNamedForm, 8> NamedForms {{
-    {"hex", Code},
-    {"quoted", [](const TColorChannels &color) { return QuotedCode(Code(color)); }},
+    {"hex", ColorCode},
+    {"quoted", [](const TColorChannels &color) { return QuotedCode(ColorCode(color)); }},
     {"short",
-     [](const TColorChannels &color) { return ShortColorCode(color).value_or(Code(color)); }},
+     [](const TColorChannels &color) { return ShortColorCode(color).value_or(ColorCode(color)); }},
     {"rgb", CssRgb},
     {"rgb-commas", CssRgbWithCommas},
     {"hsl", CssHsl},
@@ -141,7 +136,7 @@ const std::array<TNamedForm, 8> NamedForms {{
     {"name",
      [](const TColorChannels &color) {
          const auto name = CssColorName(color);
-         return name ? std::string(*name) : Code(color);
+         return name ? std::string(*name) : ColorCode(color);
      }},
 }};
 

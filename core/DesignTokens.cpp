@@ -42,7 +42,7 @@ TJson Component(TChannel channel)
 
 std::string LowerHex(const TColorChannels &color)
 {
-    std::string hex = ColorCode(color.Red, color.Green, color.Blue);
+    std::string hex = ColorCode(color);
     std::ranges::transform(hex, hex.begin(),
                            [](char c) { return c >= 'A' && c <= 'F' ? c + 32 : c; });
     return hex;

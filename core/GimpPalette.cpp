@@ -70,7 +70,7 @@ TStringList SplitGimpPalette(std::string_view bytes)
         if (!IsColorLine(text) || !ReadChannel(text, color.Red) || !ReadChannel(text, color.Green)
             || !ReadChannel(text, color.Blue))
             continue;
-        const std::string code = ColorCode(color.Red, color.Green, color.Blue);
+        const std::string code = ColorCode(color);
         items.push_back(JoinItem(code, NameOf(text, code)));
     }
     return items;
@@ -90,7 +90,7 @@ std::string JoinGimpPalette(std::string_view name, const TStringList &items)
         const auto [red, green, blue] = SplitRGB(*color);
         const std::string_view name = SplitItem(item)->Name;
         text += std::to_string(red) + ' ' + std::to_string(green) + ' ' + std::to_string(blue)
-            + '\t' + (name.empty() ? ColorCode(red, green, blue) : std::string(name)) + '\n';
+            + '\t' + (name.empty() ? ColorCode(*color) : std::string(name)) + '\n';
     }
     return text;
 }

@@ -56,5 +56,5 @@ std::vector<TPaletteEntry> PaletteEntries(const TStringList &items)
 
 std::string PaletteItem(const TColorChannels &color, std::string_view name)
 {
-    return JoinItem(ColorCode(color.Red, color.Green, color.Blue), name);
+    return JoinItem(ColorCode(color), name);
 }

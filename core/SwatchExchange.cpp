@@ -198,9 +198,7 @@ std::string JoinSwatchExchange(const TStringList &items)
         const TColorChannels channels = SplitRGB(*color);
         const std::string_view name = SplitItem(item)->Name;
         const std::string block
-            = ColorEntryBlock(channels,
-                              name.empty() ? ColorCode(channels.Red, channels.Green, channels.Blue)
-                                           : std::string(name));
+            = ColorEntryBlock(channels, name.empty() ? ColorCode(channels) : std::string(name));
         AppendUint16(blocks, ColorEntry);
         AppendUint32(blocks, static_cast<std::uint32_t>(block.size()));
         blocks += block;

@@ -15,9 +15,9 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     // User edits (typing, pasting, cutting, undo) arrive here, and so does text an accessibility
     // client writes, which Qt puts in with QLineEdit::setText; the window's own writes go through
     // setText below, which raises the event itself so that its errors reach the writer.
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    ConnectGuarded(this, &QLineEdit::textChanged, this, [this] {
         if (!m_writing)
-            RunGuarded([this] { Raise(OnChange, this); });
+            Raise(OnChange, this);
     });
 }
 

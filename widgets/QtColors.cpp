@@ -25,3 +25,8 @@ QColor ToQColor(const TColorChannels &channels)
 {
     return QColor::fromRgb(channels.Red, channels.Green, channels.Blue);
 }
+
+QString ColorCodeText(const TColorChannels &channels)
+{
+    return QString::fromStdString(ColorCode(channels));
+}

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRgb>
+#include <QString>
 
 // The one conversion between plain packed colors and Qt's colors. System colors need a palette
 // (SystemColors.h).
@@ -13,3 +14,5 @@ TColor FromQRgb(QRgb pixel);
 TColor FromQColor(const QColor &color);
 QColor ToQColor(TColor color);
 QColor ToQColor(const TColorChannels &channels);
+// ColorCode as Qt text, for captions, editors and accessible names.
+QString ColorCodeText(const TColorChannels &channels);

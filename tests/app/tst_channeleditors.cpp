@@ -1,4 +1,5 @@
 #include "FormTest.h"
+#include "QtColors.h"
 #include "WindowAnswer.h"
 
 #include <QMessageBox>
@@ -8,11 +9,6 @@
 Q_DECLARE_METATYPE(TColorChannels)
 
 namespace {
-QString Code(const TColorChannels &channels)
-{
-    return QString::fromStdString(ColorCode(channels.Red, channels.Green, channels.Blue));
-}
-
 // Gives an editor the focus with a click and either selects its text or puts the caret at its
 // end, then types.
 void TypeInto(TEdit *editor, bool replace, const QString &keys)
@@ -133,14 +129,14 @@ void TestChannelEditors::decimalEditor()
     QCOMPARE(Form->clr->Color(), RGB(redWhileFocused, 51, 102));
     QCOMPARE(Form->clrpick->Color(), RGB(redWhileFocused, 51, 102));
     QCOMPARE(Form->c1->text(), QString::fromStdString(ChannelHex(redWhileFocused)));
-    QCOMPARE(Form->btnCc->text(), Code(focused));
-    QCOMPARE(Form->efull->text(), Code(focused));
+    QCOMPARE(Form->btnCc->text(), ColorCodeText(focused));
+    QCOMPARE(Form->efull->text(), ColorCodeText(focused));
 
     Leave(*Fixture, Form->dr, byTab);
     QCOMPARE(Form->dr->text(), afterLeaving);
     const TColorChannels left {redAfterLeaving, 51, 102};
     QCOMPARE(Current(), left);
-    QCOMPARE(Form->btnCc->text(), Code(left));
+    QCOMPARE(Form->btnCc->text(), ColorCodeText(left));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
@@ -428,7 +424,7 @@ void TestChannelEditors::longPastedTripletEndsWellFormed()
     Fixture->StartWith(0x40, 0x20, 0x10);
     FormFixture::PasteInto(Form->efull, text);
     QCOMPARE(Current(), channels);
-    QCOMPARE(Form->efull->text(), Code(channels));
+    QCOMPARE(Form->efull->text(), ColorCodeText(channels));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 

@@ -1,4 +1,4 @@
-#include "../core/ItemBytes.h"
+#include "ItemBytes.h"
 #include "ColorListFile.h"
 #include "ColorListText.h"
 #include "FileBytes.h"

@@ -1,4 +1,4 @@
-#include "../core/ItemBytes.h"
+#include "ItemBytes.h"
 #include "ColorListText.h"
 #include "ColorsForm.h"
 #include "ErrorReports.h"

@@ -100,6 +100,8 @@ void TestColor::codes()
     QCOMPARE(ColorCode(255, 204, 0), "#FFCC00");
     QCOMPARE(ColorCode(300, 0, 0), "#12C0000");
     QCOMPARE(ColorCode(0, 0, 0), "#000000");
+    QCOMPARE(ColorCode(TColorChannels {300, 0, 9}), "#12C0009");
+    QCOMPARE(ColorCode(TColor(0x7F00CCFF)), "#FFCC00");
     QCOMPARE(QuotedCode("#FFCC00"), "=\"#FFCC00\"");
     QCOMPARE(QuotedCode(ColorCode(300, 0, 0)).size(), 11u);
 }

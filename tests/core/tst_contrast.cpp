@@ -14,11 +14,6 @@ TColorChannels FromCode(const char *code)
     return {TChannel(value >> 16), TChannel(value >> 8 & 0xFF), TChannel(value & 0xFF)};
 }
 
-QString Code(const TColorChannels &color)
-{
-    return QString::fromStdString(ColorCode(color.Red, color.Green, color.Blue));
-}
-
 double SquaredDistance(const TTriple &a, const TTriple &b)
 {
     return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1])
@@ -108,7 +103,7 @@ void TestContrast::ratioIsSymmetricAndWithinRange()
         for (const TColorChannels &b : colors) {
             const double ratio = ContrastRatio(a, b);
             QCOMPARE(ContrastRatio(b, a), ratio);
-            QVERIFY2(ratio >= 1 && ratio <= 21, qPrintable(Code(a) + " " + Code(b)));
+            QVERIFY2(ratio >= 1 && ratio <= 21, (ColorCode(a) + " " + ColorCode(b)).c_str());
             if (a == b)
                 QCOMPARE(ratio, 1.0);
         }
@@ -152,12 +147,12 @@ void TestContrast::bestContrastReadsOnEveryColor()
     QCOMPARE(BestContrastOn({255, 255, 255}), (TColorChannels {0, 0, 0}));
     for (const TColorChannels &color : Spread()) {
         const TColorChannels best = BestContrastOn(color);
-        QVERIFY2(ContrastRatio(best, color) >= 4.58, qPrintable(Code(color)));
+        QVERIFY2(ContrastRatio(best, color) >= 4.58, ColorCode(color).c_str());
         const TColorChannels other = best == TColorChannels {0, 0, 0}
             ? TColorChannels {255, 255, 255}
             : TColorChannels {0, 0, 0};
         QVERIFY2(ContrastRatio(best, color) >= ContrastRatio(other, color),
-                 qPrintable(Code(color)));
+                 ColorCode(color).c_str());
     }
 }
 
@@ -226,7 +221,7 @@ void TestContrast::nearestPassing()
         return;
     }
     if (!expected.isNull())
-        QCOMPARE(Code(*nearest), expected);
+        QCOMPARE(QString::fromStdString(ColorCode(*nearest)), expected);
     QVERIFY(Passes(*nearest, other, minimum));
     QVERIFY(SquaredDistance(Oklab(*nearest), original) <= nearestWalkedDistance);
 

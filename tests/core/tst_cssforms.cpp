@@ -352,7 +352,7 @@ void TestCssForms::roundTrips()
     for (const TColorChannels &color : Sample()) {
         if (const auto shortCode = ShortColorCode(color))
             QCOMPARE(FromHex(*shortCode), color);
-        QCOMPARE(FromHex(ColorCode(color.Red, color.Green, color.Blue)), color);
+        QCOMPARE(FromHex(ColorCode(color)), color);
         QCOMPARE(FromDecimals(CssRgb(color)), color);
         QCOMPARE(FromDecimals(CssRgbWithCommas(color)), color);
         const TTriple original = lab(color);

@@ -57,8 +57,7 @@ void TestDesignTokensPython::pythonReadsWhatWeWrite()
     QStringList expected;
     for (const TPaletteEntry &entry : PaletteEntries(items)) {
         const TColorChannels &color = entry.Color;
-        expected << QString::fromStdString(entry.Identifier + '='
-                                           + ColorCode(color.Red, color.Green, color.Blue));
+        expected << QString::fromStdString(entry.Identifier + '=' + ColorCode(color));
     }
     QVERIFY(RunScript(QStringList {"check", path} + expected));
 }

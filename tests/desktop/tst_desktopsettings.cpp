@@ -1,4 +1,4 @@
-#include "../app/SettingsPortal.h"
+#include "SettingsPortal.h"
 #include "DesktopSettings.h"
 
 #include <QElapsedTimer>

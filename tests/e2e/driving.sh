@@ -9,6 +9,7 @@ for tool in xdotool xclip import xsetroot xprop xwininfo; do
 done
 
 support=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)
+source "$support/sanitizer-environment.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/huevane-e2e.XXXXXX")
 app_pid=
 helper_pids=() # started by the script besides the program, stopped after it
@@ -84,18 +85,12 @@ start_program() {
     chmod 700 "$work/runtime"
     # The sanitizers' settings go along; the leak checker's suppressions as a copy the test user
     # can read.
-    local lsan_options=${LSAN_OPTIONS:-}
-    if [[ $lsan_options =~ suppressions=([^:]+) ]]; then
-        install -m 644 "${BASH_REMATCH[1]}" "$work/lsan.supp"
-        lsan_options=${lsan_options/${BASH_REMATCH[1]}/$work/lsan.supp}
-    fi
+    sanitizer_environment "$work"
     (cd "$work" && exec "${run_as[@]}" env -i DISPLAY="$DISPLAY" PATH="$work/bin:$PATH" \
         HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
         XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache" \
         XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
-        LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
-        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${lsan_options:+LSAN_OPTIONS="$lsan_options"} \
-        ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} "$1") >"$work/huevane.log" 2>&1 &
+        LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "${sanitizer_env[@]}" "$1") >"$work/huevane.log" 2>&1 &
     app_pid=$!
 }
 

@@ -2,6 +2,7 @@
 
 #include "ActiveControl.h"
 #include "ColorsForm.h"
+#include "QtColors.h"
 
 #include <algorithm>
 
@@ -158,7 +159,7 @@ std::optional<TFailure> TViewOracle::CheckColors(const TColorChannels &ch) const
 
 std::optional<TFailure> TViewOracle::CheckCaptions(const TColorChannels &ch) const
 {
-    const QString code = Text(ColorCode(ch.Red, ch.Green, ch.Blue));
+    const QString code = ColorCodeText(ch);
     const QString safeCode
         = Text(ColorCode(SafeChannel(ch.Red), SafeChannel(ch.Green), SafeChannel(ch.Blue)));
     const std::pair<const QAbstractButton *, QString> captions[] = {
@@ -177,13 +178,10 @@ std::optional<TFailure> TViewOracle::CheckCaptions(const TColorChannels &ch) con
 std::optional<TFailure> TViewOracle::CheckEditors(const TColorChannels &ch) const
 {
     const std::pair<const QWidget *, QString> editors[] = {
-        {Form.dr, QString::number(ch.Red)},
-        {Form.dg, QString::number(ch.Green)},
-        {Form.db, QString::number(ch.Blue)},
-        {Form.c1, Text(ChannelHex(ch.Red))},
-        {Form.c2, Text(ChannelHex(ch.Green))},
-        {Form.c3, Text(ChannelHex(ch.Blue))},
-        {Form.efull, Text(ColorCode(ch.Red, ch.Green, ch.Blue))},
+        {Form.dr, QString::number(ch.Red)},    {Form.dg, QString::number(ch.Green)},
+        {Form.db, QString::number(ch.Blue)},   {Form.c1, Text(ChannelHex(ch.Red))},
+        {Form.c2, Text(ChannelHex(ch.Green))}, {Form.c3, Text(ChannelHex(ch.Blue))},
+        {Form.efull, ColorCodeText(ch)},
     };
     for (const auto &[editor, expected] : editors) {
         if (auto failure = CheckEditor(editor, expected))

@@ -1,7 +1,7 @@
 #include "AccessiblePanel.h"
 
-#include "Color.h"
 #include "Panel.h"
+#include "QtColors.h"
 
 TAccessiblePanel::TAccessiblePanel(TPanel *panel)
     : TAccessibleClickable(panel, QAccessible::Button)
@@ -16,8 +16,7 @@ QString TAccessiblePanel::text(QAccessible::Text t) const
     const TColor color = static_cast<TPanel *>(widget())->Color();
     if (color < 0)
         return {}; // a system color: nothing to tell
-    const TColorChannels channels = SplitRGB(color);
-    return QString::fromStdString(ColorCode(channels.Red, channels.Green, channels.Blue));
+    return ColorCodeText(SplitRGB(color));
 }
 
 QAccessible::State TAccessiblePanel::state() const
