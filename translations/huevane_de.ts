@@ -67,6 +67,29 @@ keinen Weg fand, den Bildschirm zu lesen.</translation>
     </message>
 </context>
 <context>
+    <name>Contrast</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA normaler Text</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA normaler Text</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA großer Text</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA großer Text</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>Nicht-Text</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Unknown error</source>
@@ -239,26 +262,6 @@ keinen Weg fand, den Bildschirm zu lesen.</translation>
     <message>
         <source>none of this hue</source>
         <translation>keine in diesem Farbton</translation>
-    </message>
-    <message>
-        <source>AA normal text</source>
-        <translation>AA normaler Text</translation>
-    </message>
-    <message>
-        <source>AAA normal text</source>
-        <translation>AAA normaler Text</translation>
-    </message>
-    <message>
-        <source>AA large text</source>
-        <translation>AA großer Text</translation>
-    </message>
-    <message>
-        <source>AAA large text</source>
-        <translation>AAA großer Text</translation>
-    </message>
-    <message>
-        <source>Non-text</source>
-        <translation>Nicht-Text</translation>
     </message>
     <message>
         <source>At least %L1:1</source>

@@ -67,6 +67,29 @@ moyen de lire l&apos;écran.</translation>
     </message>
 </context>
 <context>
+    <name>Contrast</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA texte normal</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA texte normal</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA texte en gros caractères</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA texte en gros caractères</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>Non textuel</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Unknown error</source>
@@ -239,26 +262,6 @@ moyen de lire l&apos;écran.</translation>
     <message>
         <source>none of this hue</source>
         <translation>aucune de cette teinte</translation>
-    </message>
-    <message>
-        <source>AA normal text</source>
-        <translation>AA texte normal</translation>
-    </message>
-    <message>
-        <source>AAA normal text</source>
-        <translation>AAA texte normal</translation>
-    </message>
-    <message>
-        <source>AA large text</source>
-        <translation>AA texte en gros caractères</translation>
-    </message>
-    <message>
-        <source>AAA large text</source>
-        <translation>AAA texte en gros caractères</translation>
-    </message>
-    <message>
-        <source>Non-text</source>
-        <translation>Non textuel</translation>
     </message>
     <message>
         <source>At least %L1:1</source>

@@ -67,6 +67,29 @@ alcun modo per leggere lo schermo.</translation>
     </message>
 </context>
 <context>
+    <name>Contrast</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA testo normale</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA testo normale</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA testo grande</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA testo grande</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>Non testuale</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Unknown error</source>
@@ -239,26 +262,6 @@ alcun modo per leggere lo schermo.</translation>
     <message>
         <source>none of this hue</source>
         <translation>nessuno di questa tinta</translation>
-    </message>
-    <message>
-        <source>AA normal text</source>
-        <translation>AA testo normale</translation>
-    </message>
-    <message>
-        <source>AAA normal text</source>
-        <translation>AAA testo normale</translation>
-    </message>
-    <message>
-        <source>AA large text</source>
-        <translation>AA testo grande</translation>
-    </message>
-    <message>
-        <source>AAA large text</source>
-        <translation>AAA testo grande</translation>
-    </message>
-    <message>
-        <source>Non-text</source>
-        <translation>Non testuale</translation>
     </message>
     <message>
         <source>At least %L1:1</source>

@@ -67,6 +67,29 @@ encontrou nenhum meio de ler a tela.</translation>
     </message>
 </context>
 <context>
+    <name>Contrast</name>
+    <message>
+        <source>AA normal text</source>
+        <translation>AA texto normal</translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation>AAA texto normal</translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation>AA texto grande</translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation>AAA texto grande</translation>
+    </message>
+    <message>
+        <source>Non-text</source>
+        <translation>Não textual</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Unknown error</source>
@@ -239,26 +262,6 @@ encontrou nenhum meio de ler a tela.</translation>
     <message>
         <source>none of this hue</source>
         <translation>nenhuma deste matiz</translation>
-    </message>
-    <message>
-        <source>AA normal text</source>
-        <translation>AA texto normal</translation>
-    </message>
-    <message>
-        <source>AAA normal text</source>
-        <translation>AAA texto normal</translation>
-    </message>
-    <message>
-        <source>AA large text</source>
-        <translation>AA texto grande</translation>
-    </message>
-    <message>
-        <source>AAA large text</source>
-        <translation>AAA texto grande</translation>
-    </message>
-    <message>
-        <source>Non-text</source>
-        <translation>Não textual</translation>
     </message>
     <message>
         <source>At least %L1:1</source>
