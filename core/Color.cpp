@@ -47,6 +47,14 @@ std::string ColorCode(TColor color)
     return ColorCode(SplitRGB(color));
 }
 
+std::string LowerColorCode(const TColorChannels &channels)
+{
+    std::string code = ColorCode(channels);
+    for (char &c : code)
+        c = (c >= 'A' && c <= 'F') ? static_cast<char>(c - 'A' + 'a') : c;
+    return code;
+}
+
 std::string QuotedCode(std::string_view code)
 {
     std::string quoted = "=\"";

@@ -52,6 +52,9 @@ std::string ColorCode(const TColorChannels &channels);
 // The code of a packed color's channel bytes; the top byte is ignored.
 std::string ColorCode(TColor color);
 
+// The color code in lower case, "#ff8000", as style sheets and design tokens write it.
+std::string LowerColorCode(const TColorChannels &channels);
+
 // =" code "
 std::string QuotedCode(std::string_view code);
 

@@ -12,10 +12,8 @@ std::string Declarations(const TStringList &items, std::string_view lead)
 {
     std::string text;
     for (const TPaletteEntry &entry : PaletteEntries(items)) {
-        std::string code = ColorCode(entry.Color);
-        for (char &c : code)
-            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        text += std::string(lead) + entry.Identifier + ": " + code + ";\n";
+        text += std::string(lead) + entry.Identifier + ": " + LowerColorCode(entry.Color)
+            + ";\n";
     }
     return text;
 }

@@ -40,14 +40,6 @@ TJson Component(TChannel channel)
     return DivRoundHalfEven(channel * 1000, 255) / 1000.0;
 }
 
-std::string LowerHex(const TColorChannels &color)
-{
-    std::string hex = ColorCode(color);
-    std::ranges::transform(hex, hex.begin(),
-                           [](char c) { return c >= 'A' && c <= 'F' ? c + 32 : c; });
-    return hex;
-}
-
 // A first reading that only checks the grammar and the nesting, stopping at the first object or
 // array nested too deep: the reading into values has no such limit, and nlohmann's reading with a
 // callback, which could stop it, takes n² steps for n objects in an array or object.
@@ -312,7 +304,7 @@ std::string JoinDesignTokens(const TStringList &items)
         TJson value = TJson::object();
         value["colorSpace"] = "srgb";
         value["components"] = {Component(color.Red), Component(color.Green), Component(color.Blue)};
-        value["hex"] = LowerHex(color);
+        value["hex"] = LowerColorCode(color);
         TJson token = TJson::object();
         token["$type"] = "color";
         token["$value"] = std::move(value);
