@@ -3,10 +3,9 @@
 #include "CssColorReading.h"
 #include "CssSyntax.h"
 #include "PaletteEntries.h"
+#include "Utf16.h"
 
 namespace {
-constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
-
 // One "<lead><identifier>: #rrggbb;" line a color.
 std::string Declarations(const TStringList &items, std::string_view lead)
 {
@@ -226,8 +225,5 @@ std::string JoinTailwindTheme(const TStringList &items)
 
 std::optional<TStringList> SplitCssPalette(std::string_view bytes)
 {
-    // Editors on some systems start a UTF-8 file with a byte order mark.
-    if (bytes.starts_with(Utf8Bom))
-        bytes.remove_prefix(Utf8Bom.size());
-    return TStyleSheetReader(bytes).Read();
+    return TStyleSheetReader(WithoutByteOrderMark(bytes)).Read();
 }

@@ -3,6 +3,7 @@
 #include "Color.h"
 #include "PaletteEntries.h"
 #include "Rounding.h"
+#include "Utf16.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,7 +29,6 @@ struct TAppendingMap : nlohmann::ordered_map<Key, T, IgnoredLess, Allocator>
 
 using TJson = nlohmann::basic_json<TAppendingMap>;
 
-constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view JsonBlanks = " \t\r\n";
 
 // A channel 0..255 as a component 0..1 in thousandths: 0 and 1 stay integers, the rest print as
@@ -316,8 +316,7 @@ std::string JoinDesignTokens(const TStringList &items)
 
 std::optional<TStringList> SplitDesignTokens(std::string_view bytes)
 {
-    if (bytes.starts_with(Utf8Bom))
-        bytes.remove_prefix(Utf8Bom.size());
+    bytes = WithoutByteOrderMark(bytes);
     const std::size_t start = bytes.find_first_not_of(JsonBlanks);
     if (start == std::string_view::npos || bytes[start] != '{')
         return std::nullopt;

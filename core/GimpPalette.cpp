@@ -3,12 +3,12 @@
 #include "Color.h"
 #include "ColorListText.h"
 #include "ItemName.h"
+#include "Utf16.h"
 
 #include <charconv>
 
 namespace {
 constexpr std::string_view Header = "GIMP Palette";
-constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view Blanks = " \t";
 
 std::string_view TrimStart(std::string_view text)
@@ -53,9 +53,7 @@ bool IsColorLine(std::string_view line)
 
 bool IsGimpPalette(std::string_view bytes)
 {
-    // Editors on some systems start a UTF-8 file with a byte order mark.
-    if (bytes.starts_with(Utf8Bom))
-        bytes.remove_prefix(Utf8Bom.size());
+    bytes = WithoutByteOrderMark(bytes);
     const std::size_t end = bytes.find_first_of("\r\n");
     return TrimEnd(bytes.substr(0, end)) == Header;
 }

@@ -124,3 +124,9 @@ std::string Utf8FromUtf16(std::u16string_view utf16)
     }
     return text;
 }
+
+std::string_view WithoutByteOrderMark(std::string_view utf8)
+{
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    return utf8.starts_with(Mark) ? utf8.substr(Mark.size()) : utf8;
+}

@@ -12,3 +12,7 @@ std::u16string Utf16FromUtf8(std::string_view utf8);
 
 // A surrogate without its partner becomes U+FFFD.
 std::string Utf8FromUtf16(std::u16string_view utf16);
+
+// The text after a UTF-8 byte order mark, which editors on some systems put at a file's start; the
+// text itself where there is none.
+std::string_view WithoutByteOrderMark(std::string_view utf8);
