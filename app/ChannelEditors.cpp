@@ -1,6 +1,7 @@
 #include "ColorsForm.h"
 
 #include "ActiveControl.h"
+#include "CurrentColor.h"
 #include "KeyChar.h"
 #include "Triplet.h"
 
@@ -44,6 +45,13 @@ const TfrmColors::TChannelRow &TfrmColors::RowOf(QObject *Sender) const
     return ChannelRows.back(); // only the rows' own controls call in
 }
 
+void TfrmColors::SetChannel(const TChannelRow &row, TChannel value, QObject *origin)
+{
+    TColorChannels channels = Color->Channels();
+    channels.*row.Channel = value;
+    Color->Set(channels, origin);
+}
+
 // Three digits at most, unless typing replaces a selection. Signs, separators and control
 // characters other than Backspace are dropped silently; the editor itself has beeped at letters.
 void TfrmColors::drKeyPress(QObject *Sender, QChar &Key)
@@ -56,8 +64,7 @@ void TfrmColors::TakeDecimal(QObject *Sender)
     const TChannelRow &row = RowOf(Sender);
     if (row.Decimal->text().isEmpty())
         return;
-    *row.Channel = row.Decimal->Value();
-    UpdateColor();
+    SetChannel(row, row.Decimal->Value(), Sender);
 }
 
 void TfrmColors::drChange(QObject *Sender)
@@ -80,7 +87,7 @@ void TfrmColors::MyLeave(QObject *Sender)
 {
     auto *editor = static_cast<TSpinEdit *>(Sender);
     int value = std::clamp(editor->Value(), 0, 255);
-    if (clrpick->SafeColors())
+    if (Color->SafeColors())
         value = SafeChannel(value);
     editor->setValue(value);
 }
@@ -96,8 +103,7 @@ void TfrmColors::c1Change(QObject *Sender)
     const QString text = static_cast<TEdit *>(Sender)->text();
     if (text.isEmpty())
         return;
-    *RowOf(Sender).Channel = TryParseHex(text.toStdString()).value_or(0);
-    UpdateColor();
+    SetChannel(RowOf(Sender), TryParseHex(text.toStdString()).value_or(0), Sender);
 }
 
 void TfrmColors::c1Exit(QObject *Sender)
@@ -122,31 +128,27 @@ void TfrmColors::u1UpClick(QObject *Sender)
 void TfrmColors::StepChannel(QObject *Sender, int direction)
 {
     ClearActiveControl(this);
-    const int step = clrpick->SafeColors() ? SafeStep : 1;
+    const int step = Color->SafeColors() ? SafeStep : 1;
     const TChannelRow &row = RowOf(Sender);
     std::int32_t value = ParseHexText(row.Hex->text());
     if (direction < 0 && value > 0)
         value = std::max(value - step, 0);
     else if (direction > 0 && value < 255)
         value = std::min(value + step, 255);
-    *row.Channel = value;
-    UpdateColor();
+    SetChannel(row, value, Sender);
 }
 
 // A text that reads sets the color. One that does not is shortened from its end to its longest
 // readable part, which runs this handler again on that text; the caret goes to the end only after
 // such a shortening.
-void TfrmColors::efullChange(QObject *)
+void TfrmColors::efullChange(QObject *Sender)
 {
     const QString text = efull->text();
     if (text.isEmpty())
         return;
     const std::u16string units = text.toStdU16String();
-    if (const std::optional<TColorChannels> channels = ReadTriplet(units, CurRed)) {
-        CurRed = channels->Red;
-        CurGreen = channels->Green;
-        CurBlue = channels->Blue;
-        UpdateColor();
+    if (const std::optional<TColorChannels> channels = ReadTriplet(units, Color->CurRed())) {
+        Color->Set(*channels, Sender);
         return;
     }
     efull->setText(text.left(qsizetype(LongestReadableTriplet(units))));

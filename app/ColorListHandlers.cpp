@@ -4,6 +4,7 @@
 #include "ColorListFile.h"
 #include "ColorListKeeper.h"
 #include "ColorListText.h"
+#include "CurrentColor.h"
 #include "ItemName.h"
 #include "OffGuiThread.h"
 #include "PaletteFileTypes.h"
@@ -99,18 +100,14 @@ void TfrmColors::RenameColor(int row)
 }
 
 // An item that holds no color code leaves the current color as it is.
-void TfrmColors::colorlistClick2(QObject *)
+void TfrmColors::colorlistClick2(QObject *Sender)
 {
     if (colorlist->ItemIndex() < 0)
         return;
     const std::optional<TColor> color = ItemColor(colorlist->Item(colorlist->ItemIndex()));
     if (!color)
         return;
-    const TColorChannels channels = SplitRGB(*color);
-    CurRed = channels.Red;
-    CurGreen = channels.Green;
-    CurBlue = channels.Blue;
-    UpdateColor();
+    Color->Set(SplitRGB(*color), Sender);
 }
 
 void TfrmColors::colorlistDrawItem2(TListBox *Control, int Index, const QRect &Rect,

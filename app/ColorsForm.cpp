@@ -4,6 +4,7 @@
 #include "BannerPicture.h"
 #include "CaptureWindows.h"
 #include "ColorListKeeper.h"
+#include "CurrentColor.h"
 #include "DesktopSettings.h"
 #include "Screen.h"
 
@@ -12,8 +13,6 @@
 #include <QWindow>
 
 #include <QFont>
-
-TfrmColors *frmColors = nullptr;
 
 namespace {
 // Stands in for the 8-point sans-serif the layout was drawn with at 96 dpi: 11 pixels high, and
@@ -31,17 +30,17 @@ QFont LayoutFont()
 // before the first paint; nothing waits for it.
 TfrmColors::TfrmColors(QWidget *parent)
     : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)),
+      Color(new TCurrentColor(this)),
       CaptureScreen(std::make_unique<TQtScreen>()),
       FStillWindows(std::make_unique<TCaptureWindows>()), actContrast(new QAction(this)),
       actBannerMotion(new QAction(this)), BannerChoice(TBannerChoice::None),
       Desktop(new TDesktopSettings(this))
 {
-    frmColors = this;
     setFont(LayoutFont());
     setupUi(this);
-    ChannelRows = {{{dr, c1, u1, &CurRed, &TfrmColors::drChange},
-                    {dg, c2, u2, &CurGreen, &TfrmColors::dgChange},
-                    {db, c3, u3, &CurBlue, &TfrmColors::dbChange}}};
+    ChannelRows = {{{dr, c1, u1, &TColorChannels::Red, &TfrmColors::drChange},
+                    {dg, c2, u2, &TColorChannels::Green, &TfrmColors::dgChange},
+                    {db, c3, u3, &TColorChannels::Blue, &TfrmColors::dbChange}}};
     imcap->NativePointerPos = NativePointerPos;
     move(139, 138);
     setWindowIcon(QIcon(QStringLiteral(":/huevane.png")));
@@ -69,8 +68,6 @@ TfrmColors::TfrmColors(QWidget *parent)
 TfrmColors::~TfrmColors()
 {
     FormDestroy(this);
-    if (frmColors == this)
-        frmColors = nullptr;
 }
 
 void TfrmColors::showEvent(QShowEvent *event)
@@ -89,11 +86,9 @@ bool TfrmColors::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// The current color starts black.
 void TfrmColors::FormCreate(QObject *)
 {
-    CurRed = 0;
-    CurGreen = 0;
-    CurBlue = 0;
     BannerBitmap = LoadBannerPicture();
     czoom->setCurrentIndex(0);
     LoadStartupColorList();

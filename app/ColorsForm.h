@@ -22,18 +22,10 @@ class TCaptureSession;
 class TCaptureWindows;
 class TColorListKeeper;
 class TContrastWindow;
+class TCurrentColor;
 class TDesktopSettings;
 class TQtScreen;
 enum class TBannerChoice;
-
-// The current color, shared by every handler of the window. It may leave 0..255 for a while when
-// an editor is typed or pasted into; the refresh brings it back.
-extern TChannel CurRed;
-extern TChannel CurGreen;
-extern TChannel CurBlue;
-
-// Moves the current color to its web-safe neighbour.
-void RoundCurrentToSafe();
 
 // The one window. Its behaviour lies in handlers named after the control and event they serve;
 // shared handlers tell their controls apart by Sender.
@@ -52,7 +44,7 @@ public:
     QTimer *tcap;
     QColorDialog *sysclr = nullptr;
 
-    // Refresh (every view from CurRed, CurGreen, CurBlue)
+    // Refresh (every view from the current color)
     void clrpickChange(QObject *Sender);
     void clrpickMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                           int X, int Y);
@@ -104,6 +96,9 @@ public:
     void tTimer2(QObject *Sender);
     void pClick2(QObject *Sender);
 
+    // The color every view shows, which the tool windows follow too.
+    TCurrentColor &CurrentColor() const { return *Color; }
+
     // For tests: what the window shows besides itself, and the wait they shorten.
     // The windows of the capture over a still image, one per monitor, while they are shown.
     const std::vector<TCaptureOverlay *> &StillCaptureWindows() const;
@@ -127,6 +122,8 @@ private:
     void SetUpAccessibility();
     void LoadStartupColorList();
 
+    TCurrentColor *Color;
+    // Follows the current color: writes it into every view of the window.
     void UpdateColor();
 
     // The editors of one channel and the channel they edit.
@@ -135,10 +132,12 @@ private:
         TSpinEdit *Decimal = nullptr;
         TEdit *Hex = nullptr;
         TSpinButton *Stepper = nullptr;
-        TChannel *Channel = nullptr;
+        TChannel TColorChannels::*Channel = nullptr;
         void (TfrmColors::*DecimalChange)(QObject *Sender) = nullptr;
     };
     const TChannelRow &RowOf(QObject *Sender) const;
+    // The current color with the row's channel set to value.
+    void SetChannel(const TChannelRow &row, TChannel value, QObject *origin);
     void TakeDecimal(QObject *Sender);
     void StepChannel(QObject *Sender, int direction);
 
@@ -196,5 +195,3 @@ private:
     // Keeps the color list when it is not saved; made with the start list.
     std::unique_ptr<TColorListKeeper> ListKeeper;
 };
-
-extern TfrmColors *frmColors;

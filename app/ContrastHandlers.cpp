@@ -3,6 +3,8 @@
 #include "ActiveControl.h"
 #include "ColorListText.h"
 #include "ContrastWindow.h"
+#include "CurrentColor.h"
+#include "ErrorReport.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,11 +13,6 @@
 #include <algorithm>
 
 namespace {
-TColorChannels Current()
-{
-    return {CurRed, CurGreen, CurBlue};
-}
-
 // Right of the main window, or left of it where the screen ends, and never off the screen; where
 // the desktop lets a program place its windows.
 QPoint BesideOf(const QRect &main, const QSize &size, const QRect &screen)
@@ -40,12 +37,15 @@ void TfrmColors::OpenContrast(const std::optional<TColorChannels> &background)
         // press on the picker.
         Contrast->OnUseAsCurrent = [this](const TColorChannels &color) {
             ClearActiveControl(this);
-            clrpick->setColor(RGB(color.Red, color.Green, color.Blue));
+            clrpick->setColor(RGB(color));
         };
+        // It follows the current color from now on.
+        ConnectGuarded(Color, &TCurrentColor::Changed, Contrast,
+                       [this] { Contrast->setCurrentColor(Color->Channels()); });
         Contrast->move(
             BesideOf(frameGeometry(), Contrast->sizeHint(), screen()->availableGeometry()));
     }
-    Contrast->setCurrentColor(Current());
+    Contrast->setCurrentColor(Color->Channels());
     Contrast->FollowWithText(background);
     Contrast->show();
     Contrast->raise();

@@ -2,19 +2,8 @@
 
 #include "ActiveControl.h"
 #include "Contrast.h"
-#include "ContrastWindow.h"
+#include "CurrentColor.h"
 #include "QtColors.h"
-
-TChannel CurRed = 0;
-TChannel CurGreen = 0;
-TChannel CurBlue = 0;
-
-void RoundCurrentToSafe()
-{
-    CurRed = SafeChannel(CurRed);
-    CurGreen = SafeChannel(CurGreen);
-    CurBlue = SafeChannel(CurBlue);
-}
 
 namespace {
 QString Text(const std::string &text)
@@ -36,22 +25,16 @@ void MarkOn(QLabel *mark, TColor swatch)
 }
 } // namespace
 
-// Writes the current color into every view, in a fixed order. Writes that change a view raise its
-// change handler, which may refresh again, nested; the nesting ends because every setter ignores
-// the value it already holds.
+// Writes the current color into every view of the window, in a fixed order. Writes that change a
+// view raise its change handler, which sets the color it was given and so changes nothing.
 void TfrmColors::UpdateColor()
 {
-    // A channel typed or pasted outside 0..255 is cut to its low 8 bits, as the picker would do;
-    // otherwise a longer code would reach the triplet box, which reads it pair by pair and jumps
-    // to an unrelated color.
-    CurRed &= 0xFF;
-    CurGreen &= 0xFF;
-    CurBlue &= 0xFF;
-    if (clrpick->SafeColors())
-        RoundCurrentToSafe();
-    clr->setColor(RGB(CurRed, CurGreen, CurBlue));
-    clrpick->setColor(RGB(CurRed, CurGreen, CurBlue));
-    webclr->setColor(RGB(SafeChannel(CurRed), SafeChannel(CurGreen), SafeChannel(CurBlue)));
+    const TColorChannels current = Color->Channels();
+    const TColorChannels safe = SafeChannels(current);
+    clr->setColor(RGB(current));
+    clrpick->setColor(RGB(current));
+    clrpick->setSafeColors(Color->SafeColors());
+    webclr->setColor(RGB(safe));
     MarkOn(Label12, webclr->Color());
     VelSafePalette1->setColor(webclr->Color());
     lsmile->setVisible(clr->Color() == webclr->Color());
@@ -59,29 +42,23 @@ void TfrmColors::UpdateColor()
     // An editor with the focus belongs to the user: its text is not overwritten.
     for (const TChannelRow &row : ChannelRows) {
         if (ActiveControl(this) != row.Decimal)
-            row.Decimal->setValue(*row.Channel);
+            row.Decimal->setValue(current.*row.Channel);
     }
     for (const TChannelRow &row : ChannelRows) {
         if (ActiveControl(this) != row.Hex)
-            row.Hex->setText(Text(ChannelHex(*row.Channel)));
+            row.Hex->setText(Text(ChannelHex(current.*row.Channel)));
     }
 
-    btnCc->setText(Text(ColorCode(CurRed, CurGreen, CurBlue)));
+    btnCc->setText(Text(ColorCode(current)));
     efull->setText(btnCc->text());
     btnceq->setText(Text(QuotedCode(btnCc->text().toStdString())));
-    btnWebc->setText(
-        Text(ColorCode(SafeChannel(CurRed), SafeChannel(CurGreen), SafeChannel(CurBlue))));
+    btnWebc->setText(Text(ColorCode(safe)));
     btnweq->setText(Text(QuotedCode(btnWebc->text().toStdString())));
-    if (Contrast)
-        Contrast->setCurrentColor({CurRed, CurGreen, CurBlue});
 }
 
-void TfrmColors::clrpickChange(QObject *)
+void TfrmColors::clrpickChange(QObject *Sender)
 {
-    CurRed = clrpick->Red() & 0xFF;
-    CurGreen = clrpick->Green() & 0xFF;
-    CurBlue = clrpick->Blue() & 0xFF;
-    UpdateColor();
+    Color->Set({clrpick->Red(), clrpick->Green(), clrpick->Blue()}, Sender);
 }
 
 void TfrmColors::clrpickMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)

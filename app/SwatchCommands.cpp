@@ -1,6 +1,7 @@
 #include "ColorsForm.h"
 
 #include "CssForms.h"
+#include "CurrentColor.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -8,13 +9,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-void TfrmColors::cSafeClick(QObject *)
+void TfrmColors::cSafeClick(QObject *Sender)
 {
-    clrpick->setSafeColors(cSafe->isChecked());
-    const int increment = clrpick->SafeColors() ? SafeStep : 1;
+    const bool safe = cSafe->isChecked();
     for (const TChannelRow &row : ChannelRows)
-        row.Decimal->setIncrement(increment);
-    UpdateColor();
+        row.Decimal->setIncrement(safe ? SafeStep : 1);
+    Color->SetSafeColors(safe, Sender);
 }
 
 void TfrmColors::btnCcClick(QObject *Sender)
@@ -39,10 +39,9 @@ void TfrmColors::btnCcContextPopup(QObject *Sender, const QPoint &MousePos)
         QGuiApplication::clipboard()->setText(chosen->data().toString());
 }
 
-void TfrmColors::btnmvSafeClick(QObject *)
+void TfrmColors::btnmvSafeClick(QObject *Sender)
 {
-    RoundCurrentToSafe();
-    UpdateColor();
+    Color->Set(SafeChannels(Color->Channels()), Sender);
 }
 
 void TfrmColors::clrClick(QObject *)

@@ -1,5 +1,6 @@
 #include "ColorsForm.h"
 
+#include "CurrentColor.h"
 #include "DesktopSettings.h"
 #include "ErrorReport.h"
 
@@ -28,6 +29,7 @@ void Bind(TfrmColors *form, Sender *sender, Signal signal,
 
 void TfrmColors::Wire()
 {
+    ConnectGuarded(Color, &TCurrentColor::Changed, this, [this] { UpdateColor(); });
     clrpick->OnChange = Handler(this, &TfrmColors::clrpickChange);
     clrpick->OnMouseDown = Handler(this, &TfrmColors::clrpickMouseDown);
 

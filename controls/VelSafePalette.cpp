@@ -30,7 +30,7 @@ TColor GridColor(const QPalette &palette)
 TColor FrameColor(const QPalette &palette)
 {
     const TColorChannels base = SplitRGB(FromQColor(palette.color(QPalette::Base)));
-    return RGB(SafeChannel(base.Red), SafeChannel(base.Green), SafeChannel(base.Blue));
+    return RGB(SafeChannels(base));
 }
 } // namespace
 

@@ -8,6 +8,11 @@ TColor RGB(TChannel red, TChannel green, TChannel blue)
     return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
 }
 
+TColor RGB(const TColorChannels &channels)
+{
+    return RGB(channels.Red, channels.Green, channels.Blue);
+}
+
 TColorChannels SplitRGB(TColor color)
 {
     const auto bits = static_cast<std::uint32_t>(color);
@@ -19,6 +24,11 @@ TChannel SafeChannel(TChannel value)
 {
     // 64-bit so that values near the top of the range do not overflow when 26 is added.
     return static_cast<TChannel>((static_cast<std::int64_t>(value) + 26) / SafeStep * SafeStep);
+}
+
+TColorChannels SafeChannels(const TColorChannels &channels)
+{
+    return {SafeChannel(channels.Red), SafeChannel(channels.Green), SafeChannel(channels.Blue)};
 }
 
 std::string ChannelHex(TChannel value)

@@ -32,6 +32,7 @@ public:
 
 // Only the low 8 bits of each argument count.
 TColor RGB(TChannel red, TChannel green, TChannel blue);
+TColor RGB(const TColorChannels &channels);
 
 // The inverse of RGB: the three channel bytes, 0..255 each; the top byte is ignored.
 TColorChannels SplitRGB(TColor color);
@@ -42,6 +43,8 @@ constexpr TChannel SafeStep = 51;
 // Web-safe rounding of one channel to a web-safe level. The constant is 26, not 25: each
 // boundary lies one below the midpoint, so 25 goes up to 51. Not clamped outside 0..255.
 TChannel SafeChannel(TChannel value);
+// Each channel at its web-safe level.
+TColorChannels SafeChannels(const TColorChannels &channels);
 
 // Uppercase hex, at least two digits; negative values print as 32-bit two's complement.
 std::string ChannelHex(TChannel value);

@@ -1,5 +1,6 @@
 #include "ActiveControl.h"
 #include "ColorsForm.h"
+#include "CurrentColor.h"
 #include "ErrorReport.h"
 #include "FuzzCheck.h"
 #include "Triplet.h"
@@ -91,17 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QCoreApplication::processEvents();
 
     Require(Reports == 0, "no error report");
-    Require(InRange(CurRed) && InRange(CurGreen) && InRange(CurBlue), "channels within 0..255");
+    const TColorChannels current = form.CurrentColor().Channels();
+    Require(InRange(current.Red) && InRange(current.Green) && InRange(current.Blue),
+            "channels within 0..255");
     if (form.cSafe->isChecked())
-        Require(SafeChannel(CurRed) == CurRed && SafeChannel(CurGreen) == CurGreen
-                    && SafeChannel(CurBlue) == CurBlue,
-                "web-safe channels in web-safe mode");
+        Require(SafeChannels(current) == current, "web-safe channels in web-safe mode");
     const QString box = form.efull->text();
     if (box.isEmpty())
         return 0;
     static const QRegularExpression wellFormed(QStringLiteral("^#[0-9A-F]{6}$"));
     Require(wellFormed.match(box).hasMatch(), "the box holds a well-formed code");
-    Require(box == QString::fromStdString(ColorCode(CurRed, CurGreen, CurBlue)),
+    Require(box == QString::fromStdString(ColorCode(current)),
             "the box holds the code of the current color");
     Require(form.btnCc->text() == box, "the code button agrees with the box");
     return 0;

@@ -23,6 +23,8 @@ protected slots:
     }
 
 protected:
+    TColorChannels Current() const { return Fixture->Current(); }
+
     std::unique_ptr<FormFixture> Fixture;
     TfrmColors *Form = nullptr;
 };

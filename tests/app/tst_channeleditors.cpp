@@ -284,13 +284,13 @@ void TestChannelEditors::stepperEndsTheEditingFirst()
 void TestChannelEditors::heldStepperRepeats()
 {
     QTest::mousePress(Form->u2, Qt::LeftButton, {}, UpperHalf(Form->u2));
-    QTRY_VERIFY_WITH_TIMEOUT(CurGreen >= 3, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Current().Green >= 3, 5000);
     QTest::mouseRelease(Form->u2, Qt::LeftButton, {}, UpperHalf(Form->u2));
-    const int released = CurGreen;
+    const int released = Current().Green;
     QCOMPARE(Form->c2->text(), QString::fromStdString(ChannelHex(released)));
     QVERIFY(!Form->u2->Repeating());
     QCoreApplication::processEvents();
-    QCOMPARE(CurGreen, released);
+    QCOMPARE(Current().Green, released);
 }
 
 void TestChannelEditors::stepperOnNonHexTextReportsTheError()

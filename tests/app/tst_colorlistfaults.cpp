@@ -131,7 +131,7 @@ void TestColorListFaults::strangeFileLoads()
         const QRect first = Form->colorlist->visualRect(Form->colorlist->model()->index(0, 0));
         QTest::mouseClick(Form->colorlist->viewport(), Qt::LeftButton, {}, first.center());
         const std::optional<TColor> color = ItemColor(expected.front());
-        QCOMPARE(RGB(CurRed, CurGreen, CurBlue), color.value_or(RGB(1, 2, 3)));
+        QCOMPARE(RGB(Current()), color.value_or(RGB(1, 2, 3)));
     }
     qInfo("%lld ms to load, draw and pick", clock.elapsed());
     QVERIFY(Fixture->Errors.Texts.isEmpty());

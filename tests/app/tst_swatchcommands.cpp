@@ -204,7 +204,7 @@ void TestSwatchCommands::moveButton()
     QVERIFY(!Form->cSafe->isChecked());
     QVERIFY(!Form->clrpick->SafeColors());
     StepGreen(*Form, true, true);
-    QCOMPARE(CurGreen, moved.Green + 1);
+    QCOMPARE(Current().Green, moved.Green + 1);
 }
 
 void TestSwatchCommands::moveButtonLeavesTheFocusedEditorAlone()

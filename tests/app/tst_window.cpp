@@ -1,3 +1,4 @@
+#include "ContrastWindow.h"
 #include "FormTest.h"
 
 #include <QCheckBox>
@@ -5,6 +6,10 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(TColorChannels)
 
 // The shown window: its tab order, and the refresh that keeps every view of the current color in
 // step.
@@ -19,6 +24,8 @@ private slots:
     void pressOnPickerLeavesFocusedEditorUntilNextRefresh();
     void refreshWithUnchangedChannelsRunsNoChangeHandler();
     void channelsOutsideRangeAreCutToLowBits();
+    void oneChangeRefreshesEachViewOnce_data();
+    void oneChangeRefreshesEachViewOnce();
 };
 
 void TestWindow::tabOrder()
@@ -136,6 +143,65 @@ void TestWindow::channelsOutsideRangeAreCutToLowBits()
     QCOMPARE(Form->c2->text(), "100");
     QCOMPARE(Current(), (TColorChannels {255, 0, 0}));
     QCOMPARE(Form->efull->text(), "#FF0000");
+}
+
+using TRoad = std::function<void(TfrmColors &, FormFixture &)>;
+Q_DECLARE_METATYPE(TRoad)
+
+void TestWindow::oneChangeRefreshesEachViewOnce_data()
+{
+    QTest::addColumn<TRoad>("road");
+    QTest::addColumn<TColorChannels>("expected");
+    QTest::newRow("picker") << TRoad([](TfrmColors &, FormFixture &fixture) {
+        fixture.Pick(10, 20, 30);
+    }) << TColorChannels {10, 20, 30};
+    QTest::newRow("decimal typed") << TRoad([](TfrmColors &form, FormFixture &fixture) {
+        fixture.Focus(form.dg);
+        form.dg->selectAll();
+        QTest::keyClick(form.dg, Qt::Key_7);
+    }) << TColorChannels {1, 7, 3};
+    QTest::newRow("hex pasted") << TRoad([](TfrmColors &form, FormFixture &) {
+        FormFixture::PasteInto(form.c3, "AB");
+    }) << TColorChannels {1, 2, 0xAB};
+    QTest::newRow("triplet pasted") << TRoad([](TfrmColors &form, FormFixture &) {
+        FormFixture::PasteInto(form.efull, "#123456");
+    }) << TColorChannels {0x12, 0x34, 0x56};
+    QTest::newRow("triplet repaired") << TRoad([](TfrmColors &form, FormFixture &) {
+        FormFixture::PasteInto(form.efull, "#12#456");
+    }) << TColorChannels {0x12, 0, 0};
+    QTest::newRow("stepper") << TRoad([](TfrmColors &form, FormFixture &) {
+        FormFixture::Click(form.u3, UpperHalf(form.u3));
+    }) << TColorChannels {1, 2, 4};
+    QTest::newRow("snap to web-safe") << TRoad([](TfrmColors &form, FormFixture &) {
+        form.btnmvSafe->click();
+    }) << TColorChannels {0, 0, 0};
+    QTest::newRow("web-safe mode on") << TRoad([](TfrmColors &form, FormFixture &) {
+        form.cSafe->click();
+    }) << TColorChannels {0, 0, 0};
+    QTest::newRow("list row") << TRoad([](TfrmColors &form, FormFixture &) {
+        form.colorlist->Assign({"#FF8000 orange"});
+        form.colorlist->setItemIndex(0);
+        form.colorlist->OnClick(form.colorlist);
+    }) << TColorChannels {255, 128, 0};
+}
+
+// However many views write the color back while they follow it, one change is followed once: the
+// window's views and the contrast window alike.
+void TestWindow::oneChangeRefreshesEachViewOnce()
+{
+    QFETCH(TRoad, road);
+    QFETCH(TColorChannels, expected);
+    Fixture->StartWith(1, 2, 3);
+    Form->ContrastAction()->trigger();
+    QVERIFY(Form->ContrastWindow());
+    int windowRefreshes = 0;
+    connect(&Form->CurrentColor(), &TCurrentColor::Changed, this, [&] { ++windowRefreshes; });
+    road(*Form, *Fixture);
+    QCOMPARE(Current(), expected);
+    QCOMPARE(windowRefreshes, 1);
+    QCOMPARE(Form->btnCc->text(), QString::fromStdString(ColorCode(expected)));
+    const TContrastWindow &contrast = *Form->ContrastWindow();
+    QCOMPARE(contrast.SideColor(contrast.FollowingSide()), expected);
 }
 
 QTEST_MAIN(TestWindow)

@@ -2,16 +2,12 @@
 
 #include "ActiveControl.h"
 #include "ColorsForm.h"
+#include "CurrentColor.h"
 #include "QtColors.h"
 
 #include <algorithm>
 
 namespace {
-TColorChannels CurrentChannels()
-{
-    return {CurRed, CurGreen, CurBlue};
-}
-
 QString Text(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -61,7 +57,7 @@ void TViewOracle::Before()
 
 void TViewOracle::NoteLeftEditors()
 {
-    const TColorChannels channels = CurrentChannels();
+    const TColorChannels channels = Form.CurrentColor().Channels();
     // A change of the channels comes with a refresh, which writes every editor it may.
     for (auto left = Left.begin(); left != Left.end();) {
         const auto *edit = static_cast<const QLineEdit *>(left.key());
@@ -107,7 +103,7 @@ std::optional<TFailure> TViewOracle::CheckEditor(const QWidget *editor,
 std::optional<TFailure> TViewOracle::After()
 {
     NoteLeftEditors();
-    const TColorChannels ch = CurrentChannels();
+    const TColorChannels ch = Form.CurrentColor().Channels();
     const bool inRange = InRange(ch.Red) && InRange(ch.Green) && InRange(ch.Blue);
     if (auto failure = Expect(inRange, "channels within 0..255", Described(ch)))
         return failure;

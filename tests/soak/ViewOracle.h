@@ -17,7 +17,7 @@ struct TFailure
     QString Detail;
 };
 
-// What every view must show after an action, judged from CurRed, CurGreen, CurBlue.
+// What every view must show after an action, judged from the current color.
 //
 // An editor with the keyboard focus belongs to the user, so the views are judged only when no
 // editor has it. An editor that was just left may still show what it showed while focused, as

@@ -4,6 +4,7 @@
 #include "ActiveControl.h"
 #include "Beep.h"
 #include "ColorsForm.h"
+#include "CurrentColor.h"
 #include "ErrorReports.h"
 #include "ScopedEnvironment.h"
 
@@ -47,6 +48,8 @@ struct FormFixture
         control->setFocus(Qt::MouseFocusReason);
         QCoreApplication::processEvents();
     }
+
+    TColorChannels Current() const { return Form->CurrentColor().Channels(); }
 
     // Sets the current color through the picker, the road the palette, dialog and capture take.
     void Pick(int red, int green, int blue) { Form->clrpick->setColor(RGB(red, green, blue)); }
@@ -107,11 +110,6 @@ inline QPoint UpperHalf(const QWidget *button)
 inline QPoint LowerHalf(const QWidget *button)
 {
     return {button->width() / 2, button->height() * 3 / 4};
-}
-
-inline TColorChannels Current()
-{
-    return {CurRed, CurGreen, CurBlue};
 }
 
 namespace QTest {
