@@ -2,6 +2,7 @@
 #include "ColorsForm.h"
 #include "CurrentColor.h"
 #include "ErrorReport.h"
+#include "FormParts.h"
 #include "FuzzCheck.h"
 #include "Triplet.h"
 
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     Form->show();
     Form->activateWindow();
     Require(QTest::qWaitForWindowActive(Form), "the window becomes active");
-    Require(QTest::qWaitFor([] { return !Form->btnCc->text().isEmpty(); }), "first refresh");
+    Require(QTest::qWaitFor([] { return !FORM_CONTROL(Form, btnCc)->text().isEmpty(); }), "first refresh");
     return 0;
 }
 
@@ -77,33 +78,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     TfrmColors &form = *Form;
     Reports = 0;
-    form.cSafe->setChecked((data[0] & 1) != 0);
+    FORM_CONTROL(&form, cSafe)->setChecked((data[0] & 1) != 0);
     ClearActiveControl(&form);
-    form.clrpick->setColor(RGB(data[1], data[2], data[3]));
+    FORM_CONTROL(&form, clrpick)->setColor(RGB(data[1], data[2], data[3]));
 
     const QString pasted
         = QString::fromUtf8(reinterpret_cast<const char *>(data + 4), qsizetype(size - 4));
     CheckReader(pasted, data[1]);
 
-    form.efull->setFocus(Qt::MouseFocusReason);
-    form.efull->selectAll();
+    FORM_CONTROL(&form, efull)->setFocus(Qt::MouseFocusReason);
+    FORM_CONTROL(&form, efull)->selectAll();
     QGuiApplication::clipboard()->setText(pasted);
-    form.efull->paste();
+    FORM_CONTROL(&form, efull)->paste();
     QCoreApplication::processEvents();
 
     Require(Reports == 0, "no error report");
     const TColorChannels current = form.CurrentColor().Channels();
     Require(InRange(current.Red) && InRange(current.Green) && InRange(current.Blue),
             "channels within 0..255");
-    if (form.cSafe->isChecked())
+    if (FORM_CONTROL(&form, cSafe)->isChecked())
         Require(SafeChannels(current) == current, "web-safe channels in web-safe mode");
-    const QString box = form.efull->text();
+    const QString box = FORM_CONTROL(&form, efull)->text();
     if (box.isEmpty())
         return 0;
     static const QRegularExpression wellFormed(QStringLiteral("^#[0-9A-F]{6}$"));
     Require(wellFormed.match(box).hasMatch(), "the box holds a well-formed code");
     Require(box == QString::fromStdString(ColorCode(current)),
             "the box holds the code of the current color");
-    Require(form.btnCc->text() == box, "the code button agrees with the box");
+    Require(FORM_CONTROL(&form, btnCc)->text() == box, "the code button agrees with the box");
     return 0;
 }

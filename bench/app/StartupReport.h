@@ -4,6 +4,7 @@
 // the picker's first paint sets off; launch is the launch time its starter passed.
 #include "../Processes.h"
 #include "ColorsForm.h"
+#include "CurrentColor.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -16,11 +17,10 @@ inline int ReportStartup(int argc, char **argv, const char *launch)
     const TTranslations translations(QLocale::system());
 
     TfrmColors window;
-    const TNotifyEvent refresh = window.clrpick->OnChange;
-    window.clrpick->OnChange = [&](QObject *sender) {
-        refresh(sender);
+    // After the window's views, which followed the color first.
+    QObject::connect(&window.CurrentColor(), &TCurrentColor::Changed, &window, [&] {
         ReportStartupAndExit(launch, window.width(), window.height());
-    };
+    });
     window.show();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "../Figures.h"
 #include "CaptureArea.h"
 #include "ColorsForm.h"
+#include "FormParts.h"
 #include "Screen.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ TTickTimes Measure(TfrmColors &form, const QRect &area)
     for (int sample = BenchCount(400); sample > 0; --sample) {
         times.Grab.push_back(Microseconds(
             [&] { screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()); }));
-        times.Tick.push_back(Microseconds([&] { form.tcapTimer(form.tcap); }));
+        times.Tick.push_back(Microseconds([&] { form.tcapTimer(FormPart<QTimer>(form, "tcap")); }));
         QApplication::processEvents(); // the image's repaint, outside the timings
     }
     return times;
@@ -55,15 +56,15 @@ int main(int argc, char **argv)
 
     const TQtScreen screen; // as the window reads it
     bool copied = true;
-    for (int zoom = 1; zoom <= form.czoom->count(); ++zoom) {
-        form.czoom->setCurrentIndex(zoom - 1);
+    for (int zoom = 1; zoom <= FORM_CONTROL(&form, czoom)->count(); ++zoom) {
+        FORM_CONTROL(&form, czoom)->setCurrentIndex(zoom - 1);
         const QPoint pointer = screen.PointerPos();
-        const QRect area = CaptureSource(pointer, form.imcap->size(), zoom,
+        const QRect area = CaptureSource(pointer, FORM_CONTROL(&form, imcap)->size(), zoom,
                                          MonitorUnder(pointer, screen.Monitors()));
-        form.imcap->PictureToDrawOn().fill(Unseen);
+        FORM_CONTROL(&form, imcap)->PictureToDrawOn().fill(Unseen);
         Measure(form, area); // warm-up
         const TTickTimes times = Measure(form, area);
-        copied = copied && form.imcap->Picture().pixel(0, 0) != Unseen;
+        copied = copied && FORM_CONTROL(&form, imcap)->Picture().pixel(0, 0) != Unseen;
         std::printf("zoom %d: tick %.1f us, grab of %d x %d %.1f us (medians of %zu)\n", zoom,
                     Median(times.Tick), area.width(), area.height(), Median(times.Grab),
                     times.Grab.size());

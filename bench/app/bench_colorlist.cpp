@@ -7,6 +7,7 @@
 #include "ColorListFile.h"
 #include "ColorListText.h"
 #include "ColorsForm.h"
+#include "FormParts.h"
 #include "LoopWatch.h"
 #include "PaintCounter.h"
 #include "ProcessStatus.h"
@@ -115,7 +116,7 @@ int main(int argc, char **argv)
     const QByteArray nativePath = path.toLocal8Bit();
 
     TfrmColors form;
-    TListBox *list = form.colorlist;
+    TListBox *list = FORM_CONTROL(&form, colorlist);
     TPaintCounter watch(list->viewport());
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -189,7 +190,7 @@ int main(int argc, char **argv)
         TLoopWatch watch;
         QElapsedTimer clock;
         clock.start();
-        form.btnAdd->click();
+        FORM_CONTROL(&form, btnAdd)->click();
         keptComplete = WaitForSize(kept, size);
         keptTimes.push_back(double(clock.nsecsElapsed()) / 1e6);
         longestStall = std::max(longestStall, watch.LongestStall());

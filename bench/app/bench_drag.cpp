@@ -6,6 +6,7 @@
 #include "../Figures.h"
 #include "ColorsForm.h"
 #include "ContrastWindow.h"
+#include "FormParts.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -48,7 +49,7 @@ template<typename Settle> TStepTimes Measure(TfrmColors &form, QColorDialog &dia
     for (int step = 1; step <= BenchCount(8) * 510; ++step) {
         const int x = ColumnAt(step);
         times.Drag.push_back(Microseconds([&] {
-            SendMouse(form.clrpick, QEvent::MouseMove, x, Qt::NoButton);
+            SendMouse(FORM_CONTROL(&form, clrpick), QEvent::MouseMove, x, Qt::NoButton);
             settle();
         }));
         times.Dialog.push_back(Microseconds([&] {
@@ -71,8 +72,8 @@ int main(int argc, char **argv)
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&dialog))
         return 1;
-    form.clrpick->setColor(RGB(0, Green, Blue));
-    SendMouse(form.clrpick, QEvent::MouseButtonPress, 0, Qt::LeftButton);
+    FORM_CONTROL(&form, clrpick)->setColor(RGB(0, Green, Blue));
+    SendMouse(FORM_CONTROL(&form, clrpick), QEvent::MouseButtonPress, 0, Qt::LeftButton);
     QApplication::processEvents();
 
     Measure(form, dialog, [] {}); // warm-up: caches, fonts, first-time allocations
@@ -92,16 +93,16 @@ int main(int argc, char **argv)
         for (int step = 1; step <= 255; ++step) {
             const int x = ColumnAt(step + block * 255);
             (open ? withContrast : withoutContrast).push_back(Microseconds([&] {
-                SendMouse(form.clrpick, QEvent::MouseMove, x, Qt::NoButton);
+                SendMouse(FORM_CONTROL(&form, clrpick), QEvent::MouseMove, x, Qt::NoButton);
                 QApplication::processEvents();
             }));
         }
     }
     const bool contrastFollowed = contrast->SideColor(TContrastWindow::Text)
-        == SplitRGB(form.clr->Color());
-    SendMouse(form.clrpick, QEvent::MouseButtonRelease, 0, Qt::LeftButton);
+        == SplitRGB(FORM_CONTROL(&form, clr)->Color());
+    SendMouse(FORM_CONTROL(&form, clrpick), QEvent::MouseButtonRelease, 0, Qt::LeftButton);
 
-    const bool followed = form.btnCc->text() == QStringLiteral("#006432")
+    const bool followed = FORM_CONTROL(&form, btnCc)->text() == QStringLiteral("#006432")
         && dialog.currentColor() == QColor(0, Green, Blue);
     std::printf("drag step %.1f us, dialog %.1f us; until painted %.1f us, dialog %.1f us "
                 "(medians of %zu; window and dialog %s the colors)\n",

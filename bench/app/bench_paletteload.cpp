@@ -5,6 +5,7 @@
 #include "../Figures.h"
 #include "ColorListFile.h"
 #include "ColorsForm.h"
+#include "FormParts.h"
 #include "LoopWatch.h"
 #include "OffGuiThread.h"
 #include "PaintCounter.h"
@@ -67,7 +68,7 @@ int main(int argc, char **argv)
     const QByteArray nativePath = QFile::encodeName(path);
 
     TfrmColors form;
-    TListBox *list = form.colorlist;
+    TListBox *list = FORM_CONTROL(&form, colorlist);
     TPaintCounter paints(list->viewport());
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

@@ -15,6 +15,7 @@
 #include "CaptureOverlay.h"
 #include "CaptureSession.h"
 #include "ColorsForm.h"
+#include "FormParts.h"
 #include "PortalSources.h"
 #include "ScreencopySource.h"
 
@@ -283,7 +284,7 @@ TShownTimes ClickToShown(TfrmColors &form)
     bus.connect(PortalService, QString(), RequestInterface, QStringLiteral("Response"), &answer,
                 SLOT(Response(uint, QVariantMap)));
     timer.start();
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     while (!AllDrawn(form, watch) && timer.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         if (times.Stills < 0 && !form.StillCaptureWindows().empty())
@@ -307,7 +308,7 @@ void Settle()
 
 void Freeze(TfrmColors &form)
 {
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     Settle(); // the windows gone from the screen before the next screenshot
 }
 
@@ -325,7 +326,7 @@ TMagnifierTimes MeasureMagnifier(TfrmColors &form, int zoom)
     TMagnifierTimes times;
     TCaptureOverlay *overlay = form.StillCaptureWindows().front();
     const QImage monitor(overlay->size() * overlay->devicePixelRatio(), QImage::Format_RGB32);
-    const QSize picture = form.imcap->size();
+    const QSize picture = FORM_CONTROL(&form, imcap)->size();
     QImage scaled;
     for (int sample = BenchCount(400); sample > 0; --sample) {
         const QPoint at = sample % 2 ? QPoint(300, 200) : QPoint(301, 201);
@@ -424,7 +425,7 @@ int main(int argc, char **argv)
     }
 
     for (int zoom : {1, 8}) {
-        form.czoom->setCurrentIndex(zoom - 1);
+        FORM_CONTROL(&form, czoom)->setCurrentIndex(zoom - 1);
         if (ClickToShown(form).Shown < 0)
             return 1;
         MeasureMagnifier(form, zoom); // warm-up

@@ -37,14 +37,14 @@ void TestAccessibility::textWrittenByAClientActsAsAPaste()
 {
     FormFixture fixture;
     QVERIFY(fixture.Show());
-    QAccessibleInterface *red = QAccessible::queryAccessibleInterface(fixture.Form->dr);
+    QAccessibleInterface *red = QAccessible::queryAccessibleInterface(FORM_CONTROL(fixture.Form, dr));
     QVERIFY(red && red->editableTextInterface() && red->valueInterface());
     red->editableTextInterface()->replaceText(0, 1, QStringLiteral("200"));
-    QCOMPARE(fixture.Form->btnCc->text(), QStringLiteral("#C80000"));
+    QCOMPARE(FORM_CONTROL(fixture.Form, btnCc)->text(), QStringLiteral("#C80000"));
     QCOMPARE(red->valueInterface()->currentValue().toInt(), 200);
     red->editableTextInterface()->deleteText(1, 3);
     QCOMPARE(red->textInterface()->text(0, red->textInterface()->characterCount()), QStringLiteral("2"));
-    QCOMPARE(fixture.Form->btnCc->text(), QStringLiteral("#020000"));
+    QCOMPARE(FORM_CONTROL(fixture.Form, btnCc)->text(), QStringLiteral("#020000"));
     QVERIFY(fixture.Errors.Texts.isEmpty());
 }
 
@@ -53,12 +53,12 @@ void TestAccessibility::textWrittenByAClientActsAsAPaste()
 void TestAccessibility::swatchDescribesTheColorItShows()
 {
     FormFixture fixture;
-    QAccessibleInterface *swatch = QAccessible::queryAccessibleInterface(fixture.Form->ptmp);
+    QAccessibleInterface *swatch = QAccessible::queryAccessibleInterface(FORM_CONTROL(fixture.Form, ptmp));
     QVERIFY(swatch);
     QCOMPARE(swatch->role(), QAccessible::Graphic);
     QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("Color under the pointer"));
     QCOMPARE(swatch->text(QAccessible::Description), QString());
-    fixture.Form->ptmp->setColor(RGB(0xFF, 0x80, 0x01));
+    FORM_CONTROL(fixture.Form, ptmp)->setColor(RGB(0xFF, 0x80, 0x01));
     QCOMPARE(swatch->text(QAccessible::Description), QStringLiteral("#FF8001"));
 }
 

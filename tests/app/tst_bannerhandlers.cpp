@@ -1,5 +1,6 @@
 #include "BannerChoice.h"
 #include "BannerOffsets.h"
+#include "BannerPanel.h"
 #include "FormTest.h"
 #include "ScopedEnvironment.h"
 #include "WindowAnswer.h"
@@ -63,12 +64,12 @@ private:
 
 void TestBannerHandlers::boxShowsTheRowsOfTheStep()
 {
-    Form->t->stop();
+    FormPart<QTimer>(*Form, "t")->stop();
     const QImage picture = QImage(QStringLiteral(":/HEHE")).convertToFormat(QImage::Format_RGB32);
     for (int step : {1, 27, 343}) {
-        Form->p->Tag = step - 1;
-        Form->tTimer2(Form->t);
-        const QImage shown = Form->p->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        FORM_CONTROL(Form, p)->Tag = step - 1;
+        Form->Banner().tTimer2(FormPart<QTimer>(*Form, "t"));
+        const QImage shown = FORM_CONTROL(Form, p)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int row = BannerOffset(step);
         QCOMPARE(shown.size(), QSize(150, 150));
         QCOMPARE(shown, picture.copy(0, row, 150, 150));
@@ -92,11 +93,11 @@ void TestBannerHandlers::clickOpensTheLinkOnce()
     const auto unset = qScopeGuard([&] { QDesktopServices::unsetUrlHandler(link.scheme()); });
     Opened.clear();
     if (key) {
-        Form->p->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(Form->p, Qt::Key(key));
+        FORM_CONTROL(Form, p)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(FORM_CONTROL(Form, p), Qt::Key(key));
     } else {
-        QTest::mouseClick(Form->p, Qt::LeftButton, {}, QPoint(75, 75));
-        QCOMPARE(QApplication::focusWidget(), Form->dr);
+        QTest::mouseClick(FORM_CONTROL(Form, p), Qt::LeftButton, {}, QPoint(75, 75));
+        QCOMPARE(QApplication::focusWidget(), FORM_CONTROL(Form, dr));
     }
     QCOMPARE(Opened, QList<QUrl> {link});
 }
@@ -105,23 +106,23 @@ void TestBannerHandlers::clickOpensTheLinkOnce()
 // from the same step once the window is exposed again. A timer stopped on purpose stays stopped.
 void TestBannerHandlers::restsWhileTheWindowIsNotExposed()
 {
-    QTRY_VERIFY(Form->p->Tag > 0);
+    QTRY_VERIFY(FORM_CONTROL(Form, p)->Tag > 0);
     Form->hide();
-    QTRY_VERIFY(!Form->t->isActive());
-    const int step = Form->p->Tag;
+    QTRY_VERIFY(!FormPart<QTimer>(*Form, "t")->isActive());
+    const int step = FORM_CONTROL(Form, p)->Tag;
     QTest::qWait(50);
-    QCOMPARE(Form->p->Tag, step);
+    QCOMPARE(FORM_CONTROL(Form, p)->Tag, step);
 
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form));
-    QVERIFY(Form->t->isActive());
-    QTRY_VERIFY(Form->p->Tag != step);
+    QVERIFY(FormPart<QTimer>(*Form, "t")->isActive());
+    QTRY_VERIFY(FORM_CONTROL(Form, p)->Tag != step);
 
-    Form->t->stop();
+    FormPart<QTimer>(*Form, "t")->stop();
     Form->hide();
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form));
-    QVERIFY(!Form->t->isActive());
+    QVERIFY(!FormPart<QTimer>(*Form, "t")->isActive());
 }
 
 QStringList TestBannerHandlers::ChooseFromMenu(const QString &way)
@@ -133,17 +134,17 @@ QStringList TestBannerHandlers::ChooseFromMenu(const QString &way)
     });
     QWindow *window = Form->windowHandle();
     if (way == "right click") {
-        const QPoint middle = window->mapFromGlobal(Form->p->mapToGlobal(QPoint(75, 75)));
+        const QPoint middle = window->mapFromGlobal(FORM_CONTROL(Form, p)->mapToGlobal(QPoint(75, 75)));
         QTest::mouseClick(window, Qt::RightButton, {}, middle);
         return entries;
     }
-    Form->p->setFocus(Qt::TabFocusReason);
+    FORM_CONTROL(Form, p)->setFocus(Qt::TabFocusReason);
     if (way == "menu key") {
         // What the platform makes of the menu key: a context menu event for the focused control.
         QContextMenuEvent key(QContextMenuEvent::Keyboard, {}, {});
         QCoreApplication::sendEvent(window, &key);
     } else {
-        QTest::keyClick(Form->p, Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(FORM_CONTROL(Form, p), Qt::Key_F10, Qt::ShiftModifier);
     }
     return entries;
 }
@@ -161,35 +162,35 @@ void TestBannerHandlers::stopAndPlayFromTheMenu_data()
 void TestBannerHandlers::stopAndPlayFromTheMenu()
 {
     QFETCH(QString, way);
-    QTRY_VERIFY(Form->p->Tag > 1);
+    QTRY_VERIFY(FORM_CONTROL(Form, p)->Tag > 1);
     QCOMPARE(ChooseFromMenu(way), QStringList {"Stop animation"});
-    QVERIFY(!Form->t->isActive());
-    QCOMPARE(Form->p->Tag, 1);
+    QVERIFY(!FormPart<QTimer>(*Form, "t")->isActive());
+    QCOMPARE(FORM_CONTROL(Form, p)->Tag, 1);
     QCOMPARE(LoadBannerChoice(), TBannerChoice::Stop);
     QVERIFY(QFile(SettingsFile()).exists());
-    Form->p->clearFocus();
-    QTRY_COMPARE(Shown(Form->p), RowsOfStep(1));
+    FORM_CONTROL(Form, p)->clearFocus();
+    QTRY_COMPARE(Shown(FORM_CONTROL(Form, p)), RowsOfStep(1));
 
     QCOMPARE(ChooseFromMenu(way), QStringList {"Play animation"});
-    QVERIFY(Form->t->isActive());
+    QVERIFY(FormPart<QTimer>(*Form, "t")->isActive());
     QCOMPARE(LoadBannerChoice(), TBannerChoice::Play);
-    QTRY_VERIFY(Form->p->Tag > 5);
+    QTRY_VERIFY(FORM_CONTROL(Form, p)->Tag > 5);
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 // Beside Press, the banner offers the menu's entry as an action of its own.
 void TestBannerHandlers::stopAndPlayAsAccessibleActions()
 {
-    QAccessibleInterface *banner = QAccessible::queryAccessibleInterface(Form->p);
+    QAccessibleInterface *banner = QAccessible::queryAccessibleInterface(FORM_CONTROL(Form, p));
     QVERIFY(banner && banner->actionInterface());
     QAccessibleActionInterface *actions = banner->actionInterface();
     QCOMPARE(actions->actionNames(), (QStringList {"Press", "Stop animation"}));
     actions->doAction("Stop animation");
-    QVERIFY(!Form->t->isActive());
-    QCOMPARE(Form->p->Tag, 1);
+    QVERIFY(!FormPart<QTimer>(*Form, "t")->isActive());
+    QCOMPARE(FORM_CONTROL(Form, p)->Tag, 1);
     QCOMPARE(actions->actionNames(), (QStringList {"Press", "Play animation"}));
     actions->doAction("Play animation");
-    QVERIFY(Form->t->isActive());
+    QVERIFY(FormPart<QTimer>(*Form, "t")->isActive());
     QCOMPARE(actions->actionNames(), (QStringList {"Press", "Stop animation"}));
 }
 
@@ -199,14 +200,14 @@ void TestBannerHandlers::stoppedStaysStoppedInTheNextRun()
     Form->BannerMotionAction()->trigger();
     cleanup();
     TfrmColors next;
-    QVERIFY(!next.t->isActive());
-    QCOMPARE(next.p->Tag, 1);
+    QVERIFY(!FormPart<QTimer>(next, "t")->isActive());
+    QCOMPARE(FORM_CONTROL(&next, p)->Tag, 1);
     QCOMPARE(next.BannerMotionAction()->text(), QStringLiteral("Play animation"));
     next.show();
     QVERIFY(QTest::qWaitForWindowExposed(&next));
     QTest::qWait(50);
-    QVERIFY(!next.t->isActive());
-    QCOMPARE(next.p->Tag, 1);
+    QVERIFY(!FormPart<QTimer>(next, "t")->isActive());
+    QCOMPARE(FORM_CONTROL(&next, p)->Tag, 1);
 }
 
 void TestBannerHandlers::settingsFileFollowsTheXdgRule_data()
@@ -250,14 +251,14 @@ void TestBannerHandlers::focusedBannerShowsItsFocus()
 {
     Form->BannerMotionAction()->trigger();
     const QImage rows = RowsOfStep(1);
-    Form->p->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(Shown(Form->p).pixel(0, 0), rows.pixel(0, 0) ^ 0x00FFFFFF);
-    const QImage focused = Shown(Form->p);
+    FORM_CONTROL(Form, p)->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(Shown(FORM_CONTROL(Form, p)).pixel(0, 0), rows.pixel(0, 0) ^ 0x00FFFFFF);
+    const QImage focused = Shown(FORM_CONTROL(Form, p));
     QCOMPARE(focused.pixel(1, 0), rows.pixel(1, 0));
     QCOMPARE(focused.pixel(149, 149), rows.pixel(149, 149) ^ 0x00FFFFFF);
     QCOMPARE(focused.copy(1, 1, 148, 148), rows.copy(1, 1, 148, 148));
-    Form->dr->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(Shown(Form->p), rows);
+    FORM_CONTROL(Form, dr)->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(Shown(FORM_CONTROL(Form, p)), rows);
 }
 
 QTEST_MAIN(TestBannerHandlers)

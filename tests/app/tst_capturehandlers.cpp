@@ -69,50 +69,50 @@ void TestCaptureHandlers::cleanupTestCase()
 
 void TestCaptureHandlers::beforeAnyCaptureClickTakesWhiteAndHoverDoesNothing()
 {
-    QCOMPARE(Form->imcap->Tag, 1);
-    QTest::mouseMove(Form->imcap, QPoint(30, 30));
-    QCOMPARE(Form->ptmp->Color(), clBtnFace);
-    QVERIFY(Form->imcap->cursor().shape() != Qt::PointingHandCursor);
+    QCOMPARE(FORM_CONTROL(Form, imcap)->Tag, 1);
+    QTest::mouseMove(FORM_CONTROL(Form, imcap), QPoint(30, 30));
+    QCOMPARE(FORM_CONTROL(Form, ptmp)->Color(), clBtnFace);
+    QVERIFY(FORM_CONTROL(Form, imcap)->cursor().shape() != Qt::PointingHandCursor);
 
-    QTest::mouseClick(Form->imcap, Qt::LeftButton, {}, QPoint(30, 30));
-    QCOMPARE(Form->btnCc->text(), "#FFFFFF");
+    QTest::mouseClick(FORM_CONTROL(Form, imcap), Qt::LeftButton, {}, QPoint(30, 30));
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), "#FFFFFF");
 }
 
 void TestCaptureHandlers::liveCopyFreezeHoverAndPick()
 {
-    Form->czoom->setCurrentIndex(7); // zoom 8: the pointer's pixel fills the middle
+    FORM_CONTROL(Form, czoom)->setCurrentIndex(7); // zoom 8: the pointer's pixel fills the middle
     QCursor::setPos(SolidGeometry.center());
 
-    QTest::mouseClick(Form->btnStart, Qt::LeftButton);
-    QCOMPARE(Form->btnStart->text(), "&Freeze");
-    QVERIFY(Form->tcap->isActive());
-    QTRY_COMPARE(PictureColor(*Form->imcap, 66, 63), Blue);
-    QCOMPARE(PictureColor(*Form->imcap, 0, 0), Blue);
+    QTest::mouseClick(FORM_CONTROL(Form, btnStart), Qt::LeftButton);
+    QCOMPARE(FORM_CONTROL(Form, btnStart)->text(), "&Freeze");
+    QVERIFY(FormPart<QTimer>(*Form, "tcap")->isActive());
+    QTRY_COMPARE(PictureColor(*FORM_CONTROL(Form, imcap), 66, 63), Blue);
+    QCOMPARE(PictureColor(*FORM_CONTROL(Form, imcap), 0, 0), Blue);
 
-    QTest::mouseClick(Form->btnStart, Qt::LeftButton);
-    QCOMPARE(Form->btnStart->text(), "&Capture");
-    QVERIFY(!Form->tcap->isActive());
-    QCOMPARE(Form->imcap->Tag, 2);
+    QTest::mouseClick(FORM_CONTROL(Form, btnStart), Qt::LeftButton);
+    QCOMPARE(FORM_CONTROL(Form, btnStart)->text(), "&Capture");
+    QVERIFY(!FormPart<QTimer>(*Form, "tcap")->isActive());
+    QCOMPARE(FORM_CONTROL(Form, imcap)->Tag, 2);
 
     // The preview only reads the picture: a series of moves repaints nothing of the image. A
     // repaint paints every update of the window pending at once: the last tick's before counting,
     // and any the moves asked for with the swatch's after them.
-    Form->imcap->repaint();
-    TPaintCounter paints(Form->imcap);
+    FORM_CONTROL(Form, imcap)->repaint();
+    TPaintCounter paints(FORM_CONTROL(Form, imcap));
     for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(Form->imcap, QPoint(step * 4, step * 5));
-    Form->ptmp->repaint();
+        QTest::mouseMove(FORM_CONTROL(Form, imcap), QPoint(step * 4, step * 5));
+    FORM_CONTROL(Form, ptmp)->repaint();
     QCOMPARE(paints.Paints, 0);
-    QCOMPARE(Form->ptmp->Color(), Blue);
-    QCOMPARE(Form->imcap->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(Form->btnCc->text(), "#000000"); // previewing picks nothing
+    QCOMPARE(FORM_CONTROL(Form, ptmp)->Color(), Blue);
+    QCOMPARE(FORM_CONTROL(Form, imcap)->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), "#000000"); // previewing picks nothing
     QCursor::setPos(SolidGeometry.center());
-    Form->tcapTimer(Form->tcap); // a tick draws, and that is shown
+    Form->tcapTimer(FormPart<QTimer>(*Form, "tcap")); // a tick draws, and that is shown
     QTRY_COMPARE(paints.Paints, 1);
 
-    QTest::mouseClick(Form->imcap, Qt::RightButton, {}, QPoint(40, 50));
+    QTest::mouseClick(FORM_CONTROL(Form, imcap), Qt::RightButton, {}, QPoint(40, 50));
     QCOMPARE(Current(), (TColorChannels {0x33, 0x66, 0xCC}));
-    QCOMPARE(Form->btnCc->text(), "#3366CC");
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), "#3366CC");
 }
 
 // While the pointer is over the main window a tick copies nothing; once it leaves, copying goes on.
@@ -120,18 +120,18 @@ void TestCaptureHandlers::pointerOverTheWindowHoldsThePicture()
 {
     Solid->Fill(Blue);
     QCursor::setPos(SolidGeometry.center());
-    QTest::mouseClick(Form->btnStart, Qt::LeftButton);
-    QTRY_COMPARE(PictureColor(*Form->imcap, 66, 63), Blue);
-    Form->tcap->stop(); // ticks are run by hand from here
+    QTest::mouseClick(FORM_CONTROL(Form, btnStart), Qt::LeftButton);
+    QTRY_COMPARE(PictureColor(*FORM_CONTROL(Form, imcap), 66, 63), Blue);
+    FormPart<QTimer>(*Form, "tcap")->stop(); // ticks are run by hand from here
 
     QCursor::setPos(Form->mapToGlobal(QPoint(300, 10)));
     Solid->Fill(Gold);
     QTRY_COMPARE(Solid->grab().toImage().pixelColor(5, 5), ResolveColor(Gold, Solid->palette()));
-    Form->tcapTimer(Form->tcap);
-    QCOMPARE(PictureColor(*Form->imcap, 66, 63), Blue);
+    Form->tcapTimer(FormPart<QTimer>(*Form, "tcap"));
+    QCOMPARE(PictureColor(*FORM_CONTROL(Form, imcap), 66, 63), Blue);
 
     QCursor::setPos(SolidGeometry.center());
-    QTRY_VERIFY((Form->tcapTimer(Form->tcap), PictureColor(*Form->imcap, 66, 63) == Gold));
+    QTRY_VERIFY((Form->tcapTimer(FormPart<QTimer>(*Form, "tcap")), PictureColor(*FORM_CONTROL(Form, imcap), 66, 63) == Gold));
 }
 
 QTEST_MAIN(TestCaptureHandlers)

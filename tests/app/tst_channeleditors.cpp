@@ -28,14 +28,14 @@ void Leave(FormFixture &fixture, QWidget *editor, bool byTab)
     if (byTab)
         QTest::keyClick(editor, Qt::Key_Tab);
     else
-        FormFixture::Click(fixture.Form->db);
+        FormFixture::Click(FORM_CONTROL(fixture.Form, db));
     QVERIFY(!editor->hasFocus());
 }
 
 void SwitchWebSafeOn(FormFixture &fixture)
 {
-    FormFixture::Click(fixture.Form->cSafe);
-    QVERIFY(fixture.Form->clrpick->SafeColors());
+    FormFixture::Click(FORM_CONTROL(fixture.Form, cSafe));
+    QVERIFY(FORM_CONTROL(fixture.Form, clrpick)->SafeColors());
 }
 } // namespace
 
@@ -120,23 +120,23 @@ void TestChannelEditors::decimalEditor()
     if (webSafe)
         SwitchWebSafeOn(*Fixture);
 
-    TypeInto(Form->dr, replace, keys);
+    TypeInto(FORM_CONTROL(Form, dr), replace, keys);
     QCOMPARE(Fixture->Beeps, beeps);
-    QCOMPARE(Form->dr->text(), whileFocused);
+    QCOMPARE(FORM_CONTROL(Form, dr)->text(), whileFocused);
     const TColorChannels focused {redWhileFocused, 51, 102};
     QCOMPARE(Current(), focused);
     // Every other view follows the channel at once.
-    QCOMPARE(Form->clr->Color(), RGB(redWhileFocused, 51, 102));
-    QCOMPARE(Form->clrpick->Color(), RGB(redWhileFocused, 51, 102));
-    QCOMPARE(Form->c1->text(), QString::fromStdString(ChannelHex(redWhileFocused)));
-    QCOMPARE(Form->btnCc->text(), ColorCodeText(focused));
-    QCOMPARE(Form->efull->text(), ColorCodeText(focused));
+    QCOMPARE(FORM_CONTROL(Form, clr)->Color(), RGB(redWhileFocused, 51, 102));
+    QCOMPARE(FORM_CONTROL(Form, clrpick)->Color(), RGB(redWhileFocused, 51, 102));
+    QCOMPARE(FORM_CONTROL(Form, c1)->text(), QString::fromStdString(ChannelHex(redWhileFocused)));
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), ColorCodeText(focused));
+    QCOMPARE(FORM_CONTROL(Form, efull)->text(), ColorCodeText(focused));
 
-    Leave(*Fixture, Form->dr, byTab);
-    QCOMPARE(Form->dr->text(), afterLeaving);
+    Leave(*Fixture, FORM_CONTROL(Form, dr), byTab);
+    QCOMPARE(FORM_CONTROL(Form, dr)->text(), afterLeaving);
     const TColorChannels left {redAfterLeaving, 51, 102};
     QCOMPARE(Current(), left);
-    QCOMPARE(Form->btnCc->text(), ColorCodeText(left));
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), ColorCodeText(left));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
@@ -176,16 +176,16 @@ void TestChannelEditors::hexEditor()
     QFETCH(QString, afterRefresh);
     Fixture->StartWith(startRed, 51, 102);
 
-    TypeInto(Form->c1, replace, keys);
-    QCOMPARE(Form->c1->text(), whileFocused);
+    TypeInto(FORM_CONTROL(Form, c1), replace, keys);
+    QCOMPARE(FORM_CONTROL(Form, c1)->text(), whileFocused);
     QCOMPARE(Current(), (TColorChannels {redWhileFocused, 51, 102}));
-    QCOMPARE(Form->dr->text(), QString::number(redWhileFocused));
+    QCOMPARE(FORM_CONTROL(Form, dr)->text(), QString::number(redWhileFocused));
 
-    Leave(*Fixture, Form->c1, true);
-    QCOMPARE(Form->c1->text(), afterLeaving);
+    Leave(*Fixture, FORM_CONTROL(Form, c1), true);
+    QCOMPARE(FORM_CONTROL(Form, c1)->text(), afterLeaving);
     QCOMPARE(Current(), (TColorChannels {redAfterLeaving, 51, 102}));
     Fixture->Refresh();
-    QCOMPARE(Form->c1->text(), afterRefresh);
+    QCOMPARE(FORM_CONTROL(Form, c1)->text(), afterRefresh);
     QCOMPARE(Fixture->Beeps, 0);
 }
 
@@ -257,15 +257,15 @@ void TestChannelEditors::stepper()
     Fixture->StartWith(0x40, 51, 102);
     if (webSafe)
         SwitchWebSafeOn(*Fixture);
-    TypeInto(Form->c1, true, typed);
-    QVERIFY(Form->c1->hasFocus());
+    TypeInto(FORM_CONTROL(Form, c1), true, typed);
+    QVERIFY(FORM_CONTROL(Form, c1)->hasFocus());
 
-    FormFixture::Click(Form->u1, up ? UpperHalf(Form->u1) : LowerHalf(Form->u1));
+    FormFixture::Click(FORM_CONTROL(Form, u1), up ? UpperHalf(FORM_CONTROL(Form, u1)) : LowerHalf(FORM_CONTROL(Form, u1)));
     QCOMPARE(Current(), (TColorChannels {red, 51, 102}));
     // The step ended the editing: every editor shows the channel now.
     QCOMPARE(ActiveControl(Form), nullptr);
-    QCOMPARE(Form->c1->text(), QString::fromStdString(ChannelHex(red)));
-    QCOMPARE(Form->dr->text(), QString::number(red));
+    QCOMPARE(FORM_CONTROL(Form, c1)->text(), QString::fromStdString(ChannelHex(red)));
+    QCOMPARE(FORM_CONTROL(Form, dr)->text(), QString::number(red));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
@@ -273,22 +273,22 @@ void TestChannelEditors::stepper()
 // exit handler's refresh has just written.
 void TestChannelEditors::stepperEndsTheEditingFirst()
 {
-    TypeInto(Form->dr, true, QStringLiteral("300"));
-    QCOMPARE(Form->c1->text(), QStringLiteral("2C"));
-    FormFixture::Click(Form->u1, LowerHalf(Form->u1));
+    TypeInto(FORM_CONTROL(Form, dr), true, QStringLiteral("300"));
+    QCOMPARE(FORM_CONTROL(Form, c1)->text(), QStringLiteral("2C"));
+    FormFixture::Click(FORM_CONTROL(Form, u1), LowerHalf(FORM_CONTROL(Form, u1)));
     QCOMPARE(Current(), (TColorChannels {254, 0, 0}));
-    QCOMPARE(Form->dr->text(), QStringLiteral("254"));
-    QCOMPARE(Form->c1->text(), QStringLiteral("FE"));
+    QCOMPARE(FORM_CONTROL(Form, dr)->text(), QStringLiteral("254"));
+    QCOMPARE(FORM_CONTROL(Form, c1)->text(), QStringLiteral("FE"));
 }
 
 void TestChannelEditors::heldStepperRepeats()
 {
-    QTest::mousePress(Form->u2, Qt::LeftButton, {}, UpperHalf(Form->u2));
+    QTest::mousePress(FORM_CONTROL(Form, u2), Qt::LeftButton, {}, UpperHalf(FORM_CONTROL(Form, u2)));
     QTRY_VERIFY_WITH_TIMEOUT(Current().Green >= 3, 5000);
-    QTest::mouseRelease(Form->u2, Qt::LeftButton, {}, UpperHalf(Form->u2));
+    QTest::mouseRelease(FORM_CONTROL(Form, u2), Qt::LeftButton, {}, UpperHalf(FORM_CONTROL(Form, u2)));
     const int released = Current().Green;
-    QCOMPARE(Form->c2->text(), QString::fromStdString(ChannelHex(released)));
-    QVERIFY(!Form->u2->Repeating());
+    QCOMPARE(FORM_CONTROL(Form, c2)->text(), QString::fromStdString(ChannelHex(released)));
+    QVERIFY(!FORM_CONTROL(Form, u2)->Repeating());
     QCoreApplication::processEvents();
     QCOMPARE(Current().Green, released);
 }
@@ -296,22 +296,22 @@ void TestChannelEditors::heldStepperRepeats()
 void TestChannelEditors::stepperOnNonHexTextReportsTheError()
 {
     Fixture->StartWith(10, 20, 30);
-    FormFixture::PasteInto(Form->c1, QStringLiteral("zz"));
+    FormFixture::PasteInto(FORM_CONTROL(Form, c1), QStringLiteral("zz"));
     QCOMPARE(Current(), (TColorChannels {0, 20, 30}));
 
-    FormFixture::Click(Form->u1, UpperHalf(Form->u1));
+    FormFixture::Click(FORM_CONTROL(Form, u1), UpperHalf(FORM_CONTROL(Form, u1)));
     const QString message = QStringLiteral("'$zz' is not a valid integer value.");
     QCOMPARE(Fixture->Errors.Texts, QStringList {message});
     QCOMPARE(Current(), (TColorChannels {0, 20, 30}));
     // The editing was ended before the failure, and that stays so.
     QCOMPARE(ActiveControl(Form), nullptr);
-    QCOMPARE(Form->c1->text(), QStringLiteral("zz"));
+    QCOMPARE(FORM_CONTROL(Form, c1)->text(), QStringLiteral("zz"));
 
     // Held, it fails once, when the repetition starts, and does not repeat the failure.
-    QTest::mousePress(Form->u1, Qt::LeftButton, {}, LowerHalf(Form->u1));
+    QTest::mousePress(FORM_CONTROL(Form, u1), Qt::LeftButton, {}, LowerHalf(FORM_CONTROL(Form, u1)));
     QTRY_COMPARE_WITH_TIMEOUT(Fixture->Errors.Texts.size(), 2, 5000);
-    QVERIFY(!Form->u1->Repeating()); // nothing left to fail again
-    QTest::mouseRelease(Form->u1, Qt::LeftButton, {}, LowerHalf(Form->u1));
+    QVERIFY(!FORM_CONTROL(Form, u1)->Repeating()); // nothing left to fail again
+    QTest::mouseRelease(FORM_CONTROL(Form, u1), Qt::LeftButton, {}, LowerHalf(FORM_CONTROL(Form, u1)));
     QCOMPARE(Fixture->Errors.Texts, (QStringList {message, message}));
     QCOMPARE(Current(), (TColorChannels {0, 20, 30}));
 }
@@ -323,7 +323,7 @@ void TestChannelEditors::stepperErrorShowsTheDefaultBox()
     SetErrorReportHook({});
     const QString appName = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(QStringLiteral("Huevane"));
-    FormFixture::PasteInto(Form->c3, QStringLiteral("1 2"));
+    FormFixture::PasteInto(FORM_CONTROL(Form, c3), QStringLiteral("1 2"));
 
     QString title;
     QString text;
@@ -335,7 +335,7 @@ void TestChannelEditors::stepperErrorShowsTheDefaultBox()
             icon = box.icon();
             QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
         });
-        FormFixture::Click(Form->u3, UpperHalf(Form->u3));
+        FormFixture::Click(FORM_CONTROL(Form, u3), UpperHalf(FORM_CONTROL(Form, u3)));
     }
     QCoreApplication::setApplicationName(appName);
 
@@ -390,15 +390,15 @@ void TestChannelEditors::tripletBox()
         Fixture->StartWith(0x40, 0x20, 0x10);
 
     if (typed)
-        TypeInto(Form->efull, true, text);
+        TypeInto(FORM_CONTROL(Form, efull), true, text);
     else
-        FormFixture::PasteInto(Form->efull, text);
-    QCOMPARE(Form->efull->text(), box);
-    QCOMPARE(Form->efull->cursorPosition(), box.size());
+        FormFixture::PasteInto(FORM_CONTROL(Form, efull), text);
+    QCOMPARE(FORM_CONTROL(Form, efull)->text(), box);
+    QCOMPARE(FORM_CONTROL(Form, efull)->cursorPosition(), box.size());
     QCOMPARE(Current(), channels);
     if (!box.isEmpty())
-        QCOMPARE(Form->btnCc->text(), box);
-    QCOMPARE(Form->dr->text(), QString::number(channels.Red));
+        QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), box);
+    QCOMPARE(FORM_CONTROL(Form, dr)->text(), QString::number(channels.Red));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
@@ -422,9 +422,9 @@ void TestChannelEditors::longPastedTripletEndsWellFormed()
     QFETCH(QString, text);
     QFETCH(TColorChannels, channels);
     Fixture->StartWith(0x40, 0x20, 0x10);
-    FormFixture::PasteInto(Form->efull, text);
+    FormFixture::PasteInto(FORM_CONTROL(Form, efull), text);
     QCOMPARE(Current(), channels);
-    QCOMPARE(Form->efull->text(), ColorCodeText(channels));
+    QCOMPARE(FORM_CONTROL(Form, efull)->text(), ColorCodeText(channels));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
@@ -441,9 +441,9 @@ void TestChannelEditors::eachChannelHasItsEditors_data()
 void TestChannelEditors::eachChannelHasItsEditors()
 {
     QFETCH(int, channel);
-    TSpinEdit *decimal = std::array {Form->dr, Form->dg, Form->db}[channel];
-    TEdit *hex = std::array {Form->c1, Form->c2, Form->c3}[channel];
-    TSpinButton *stepper = std::array {Form->u1, Form->u2, Form->u3}[channel];
+    TSpinEdit *decimal = std::array {FORM_CONTROL(Form, dr), FORM_CONTROL(Form, dg), FORM_CONTROL(Form, db)}[channel];
+    TEdit *hex = std::array {FORM_CONTROL(Form, c1), FORM_CONTROL(Form, c2), FORM_CONTROL(Form, c3)}[channel];
+    TSpinButton *stepper = std::array {FORM_CONTROL(Form, u1), FORM_CONTROL(Form, u2), FORM_CONTROL(Form, u3)}[channel];
     Fixture->StartWith(1, 2, 3);
     const auto expect = [&](int value) {
         TColorChannels channels {1, 2, 3};
@@ -454,7 +454,7 @@ void TestChannelEditors::eachChannelHasItsEditors()
     TypeInto(decimal, true, QStringLiteral("3x00"));
     QCOMPARE(Fixture->Beeps, 1);
     QCOMPARE(Current(), expect(44));
-    FormFixture::Click(Form->efull);
+    FormFixture::Click(FORM_CONTROL(Form, efull));
     QCOMPARE(decimal->text(), QStringLiteral("255"));
     QCOMPARE(Current(), expect(255));
 

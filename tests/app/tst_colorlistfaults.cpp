@@ -86,20 +86,20 @@ void TestColorListFaults::failedSaveReportsAndKeepsOldFile()
     QFETCH(rlim_t, sizeLimit);
     QFETCH(QString, message);
     QVERIFY(WriteBytes(Path("old.clr"), OldFile));
-    Form->colorlist->Assign(ListToSave);
+    FORM_CONTROL(Form, colorlist)->Assign(ListToSave);
     {
         std::optional<TFileSizeLimit> limit;
         if (sizeLimit) {
             limit.emplace(sizeLimit);
             QVERIFY(limit->Set);
         }
-        ChooseFile(Form->btnSave, Path(name));
+        ChooseFile(FORM_CONTROL(Form, btnSave), Path(name));
     }
     QCOMPARE(Fixture->Errors.Texts, QStringList {message.arg(Path(name))});
     QCOMPARE(Content(Path("old.clr")), OldFile);
     QCOMPARE(QDir(Dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList {"old.clr"});
-    QCOMPARE(Form->colorlist->Items(), ListToSave);
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Items(), ListToSave);
 }
 
 void TestColorListFaults::strangeFileLoads_data()
@@ -122,14 +122,14 @@ void TestColorListFaults::strangeFileLoads()
     Fixture->StartWith(1, 2, 3);
     QElapsedTimer clock;
     clock.start();
-    ChooseFile(Form->btnLoad, Path("strange.clr"));
+    ChooseFile(FORM_CONTROL(Form, btnLoad), Path("strange.clr"));
     const TStringList expected = SplitColorList(bytes.toStdString());
-    QCOMPARE(Form->colorlist->Count(), int(expected.size()));
-    QVERIFY(Form->colorlist->Items() == expected);
-    Form->colorlist->grab(); // every visible row drawn
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Count(), int(expected.size()));
+    QVERIFY(FORM_CONTROL(Form, colorlist)->Items() == expected);
+    FORM_CONTROL(Form, colorlist)->grab(); // every visible row drawn
     if (!expected.empty()) {
-        const QRect first = Form->colorlist->visualRect(Form->colorlist->model()->index(0, 0));
-        QTest::mouseClick(Form->colorlist->viewport(), Qt::LeftButton, {}, first.center());
+        const QRect first = FORM_CONTROL(Form, colorlist)->visualRect(FORM_CONTROL(Form, colorlist)->model()->index(0, 0));
+        QTest::mouseClick(FORM_CONTROL(Form, colorlist)->viewport(), Qt::LeftButton, {}, first.center());
         const std::optional<TColor> color = ItemColor(expected.front());
         QCOMPARE(RGB(Current()), color.value_or(RGB(1, 2, 3)));
     }

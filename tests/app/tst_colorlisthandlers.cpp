@@ -147,8 +147,8 @@ TRowMenu RightClickRow(TfrmColors *form, int row, const QString &entry)
     });
     QWindow *window = form->windowHandle();
     QTest::mouseClick(window, Qt::RightButton, {},
-                      window->mapFromGlobal(form->colorlist->viewport()->mapToGlobal(
-                          RowCentre(form->colorlist, row))));
+                      window->mapFromGlobal(FORM_CONTROL(form, colorlist)->viewport()->mapToGlobal(
+                          RowCentre(FORM_CONTROL(form, colorlist), row))));
     return seen;
 }
 } // namespace
@@ -215,43 +215,43 @@ void TestColorListHandlers::ChooseInUserFolder(const QString &name)
 void TestColorListHandlers::startsWithTheBuiltInListWithoutDefaultFile()
 {
     // No default.clr sits beside the test program.
-    QCOMPARE(Form->colorlist->Items(), SplitColorList(BuiltInColorListText));
-    QCOMPARE(Form->colorlist->ItemIndex(), -1);
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Items(), SplitColorList(BuiltInColorListText));
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->ItemIndex(), -1);
     QCOMPARE(Current(), (TColorChannels {0, 0, 0}));
 }
 
 void TestColorListHandlers::addAppendsTheSwatchCode()
 {
-    Form->colorlist->Clear();
+    FORM_CONTROL(Form, colorlist)->Clear();
     Fixture->Pick(255, 204, 0);
-    QTest::mouseClick(Form->btnAdd, Qt::LeftButton);
-    QTest::mouseClick(Form->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(Form, btnAdd), Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(Form, btnAdd), Qt::LeftButton);
     Fixture->Pick(1, 2, 3);
-    QTest::mouseClick(Form->btnAdd, Qt::LeftButton);
-    QCOMPARE(Form->colorlist->Items(), Items({"#FFCC00", "#FFCC00", "#010203"}));
-    QCOMPARE(Form->colorlist->ItemIndex(), -1);
+    QTest::mouseClick(FORM_CONTROL(Form, btnAdd), Qt::LeftButton);
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Items(), Items({"#FFCC00", "#FFCC00", "#010203"}));
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->ItemIndex(), -1);
 }
 
 void TestColorListHandlers::deleteNeedsASelectedRow()
 {
-    Form->colorlist->Assign(Items({"#800000", "#008000", "#000080"}));
-    QTest::mouseClick(Form->btnDel, Qt::LeftButton);
-    QCOMPARE(Form->colorlist->Count(), 3);
+    FORM_CONTROL(Form, colorlist)->Assign(Items({"#800000", "#008000", "#000080"}));
+    QTest::mouseClick(FORM_CONTROL(Form, btnDel), Qt::LeftButton);
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Count(), 3);
 
-    QTest::mouseClick(Form->colorlist->viewport(), Qt::LeftButton, {},
-                      RowCentre(Form->colorlist, 1));
+    QTest::mouseClick(FORM_CONTROL(Form, colorlist)->viewport(), Qt::LeftButton, {},
+                      RowCentre(FORM_CONTROL(Form, colorlist), 1));
     QCOMPARE(Current(), (TColorChannels {0, 128, 0}));
-    QTest::mouseClick(Form->btnDel, Qt::LeftButton);
-    QCOMPARE(Form->colorlist->Items(), Items({"#800000", "#000080"}));
-    QCOMPARE(Form->colorlist->ItemIndex(), -1);
+    QTest::mouseClick(FORM_CONTROL(Form, btnDel), Qt::LeftButton);
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Items(), Items({"#800000", "#000080"}));
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->ItemIndex(), -1);
     QCOMPARE(Current(), (TColorChannels {0, 128, 0}));
 
-    QTest::mouseClick(Form->colorlist->viewport(), Qt::LeftButton, {},
-                      RowCentre(Form->colorlist, 0));
-    QTest::keyClick(Form->colorlist, Qt::Key_Delete, Qt::ShiftModifier);
-    QCOMPARE(Form->colorlist->Items(), Items({"#000080"}));
-    QTest::keyClick(Form->colorlist, Qt::Key_Delete); // nothing selected now
-    QCOMPARE(Form->colorlist->Count(), 1);
+    QTest::mouseClick(FORM_CONTROL(Form, colorlist)->viewport(), Qt::LeftButton, {},
+                      RowCentre(FORM_CONTROL(Form, colorlist), 0));
+    QTest::keyClick(FORM_CONTROL(Form, colorlist), Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Items(), Items({"#000080"}));
+    QTest::keyClick(FORM_CONTROL(Form, colorlist), Qt::Key_Delete); // nothing selected now
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Count(), 1);
 }
 
 void TestColorListHandlers::pickTakesTheRowsColor_data()
@@ -274,10 +274,10 @@ void TestColorListHandlers::pickTakesTheRowsColor()
     QFETCH(QByteArray, item);
     QFETCH(TColorChannels, expected);
     Fixture->Pick(10, 20, 30);
-    Form->colorlist->Assign({"#123456", item.toStdString()});
-    QTest::mouseClick(Form->colorlist->viewport(), Qt::LeftButton, {},
-                      RowCentre(Form->colorlist, 1));
-    QCOMPARE(Form->colorlist->ItemIndex(), 1);
+    FORM_CONTROL(Form, colorlist)->Assign({"#123456", item.toStdString()});
+    QTest::mouseClick(FORM_CONTROL(Form, colorlist)->viewport(), Qt::LeftButton, {},
+                      RowCentre(FORM_CONTROL(Form, colorlist), 1));
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->ItemIndex(), 1);
     QCOMPARE(Current(), expected);
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
@@ -291,17 +291,17 @@ void TestColorListHandlers::loadAndSaveThroughTheDialogs()
     old.write("something older that is replaced without a question");
     old.close();
 
-    Form->colorlist->Assign(Items({"#FF8000", "caf\xc3\xa9 au lait", ""}));
+    FORM_CONTROL(Form, colorlist)->Assign(Items({"#FF8000", "caf\xc3\xa9 au lait", ""}));
     AnswerFileDialog(dir.filePath("mine")); // the suffix is added
-    QTest::mouseClick(Form->btnSave, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(Form, btnSave), Qt::LeftButton);
     QCOMPARE(Content(path), QByteArray("#FF8000\r\ncaf\xc3\xa9 au lait\r\n\r\n"));
 
-    Form->colorlist->Assign(Items({"#000000"}));
+    FORM_CONTROL(Form, colorlist)->Assign(Items({"#000000"}));
     Fixture->Pick(1, 2, 3);
     AnswerFileDialog(path);
-    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
-    QCOMPARE(Form->colorlist->Items(), Items({"#FF8000", "caf\xc3\xa9 au lait", ""}));
-    QCOMPARE(Form->colorlist->ItemIndex(), -1);
+    QTest::mouseClick(FORM_CONTROL(Form, btnLoad), Qt::LeftButton);
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Items(), Items({"#FF8000", "caf\xc3\xa9 au lait", ""}));
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->ItemIndex(), -1);
     QCOMPARE(Current(), (TColorChannels {1, 2, 3}));
     QCOMPARE(SeenTitles, (QStringList {"Save color list", "Load color list"}));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
@@ -365,22 +365,22 @@ void TestColorListHandlers::palettesSavedByTypeAndLoadedByContent()
     QFETCH(QByteArray, start);
     QFETCH(QStringList, loaded);
     QTemporaryDir dir;
-    Form->colorlist->Assign(Items({"#FF8000 Brand orange", "no color", "#00FF7F"}));
+    FORM_CONTROL(Form, colorlist)->Assign(Items({"#FF8000 Brand orange", "no color", "#00FF7F"}));
     AnswerFileDialog(dir.filePath(typed), filter);
-    QTest::mouseClick(Form->btnSave, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(Form, btnSave), Qt::LeftButton);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {written});
     const QByteArray content = Content(dir.filePath(written));
     QVERIFY2(content.startsWith(start), content.left(80).constData());
 
-    Form->colorlist->Assign(Items({"#000000"}));
+    FORM_CONTROL(Form, colorlist)->Assign(Items({"#000000"}));
     Fixture->Pick(1, 2, 3);
     AnswerFileDialog(dir.filePath(written), "Color list (*.clr)");
-    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(Form, btnLoad), Qt::LeftButton);
     QStringList items;
-    for (const std::string &item : Form->colorlist->Items())
+    for (const std::string &item : FORM_CONTROL(Form, colorlist)->Items())
         items << QString::fromStdString(item);
     QCOMPARE(items, loaded);
-    QCOMPARE(Form->colorlist->ItemIndex(), -1);
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->ItemIndex(), -1);
     QCOMPARE(Current(), (TColorChannels {1, 2, 3}));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
@@ -401,11 +401,11 @@ void TestColorListHandlers::paletteWithoutColorsKeepsTheList()
     QTemporaryDir dir;
     const QString path = dir.filePath("empty.palette");
     QVERIFY(WriteBytes(path, content));
-    Form->colorlist->Assign(Items({"#111111", "#222222"}));
+    FORM_CONTROL(Form, colorlist)->Assign(Items({"#111111", "#222222"}));
     AnswerFileDialog(path);
-    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(Form, btnLoad), Qt::LeftButton);
     QCOMPARE(Fixture->Errors.Texts, QStringList {"No colors in file " + path + "."});
-    QCOMPARE(Form->colorlist->Items(), Items({"#111111", "#222222"}));
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Items(), Items({"#111111", "#222222"}));
 }
 
 // A stylesheet of 100 MB takes seconds to read, but the window keeps turning meanwhile: the
@@ -423,16 +423,16 @@ void TestColorListHandlers::largeFileLoadsWhileTheWindowTurns()
             QCOMPARE(file.write(block), block.size());
         file.write("  --last: rgb(64 80 96);\n}\n");
     }
-    Form->colorlist->Assign(Items({"#111111"}));
+    FORM_CONTROL(Form, colorlist)->Assign(Items({"#111111"}));
     QElapsedTimer clock;
     TLoopWatch watch;
     AnswerFileDialog(path);
     clock.start();
-    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(Form, btnLoad), Qt::LeftButton);
     const qint64 loading = clock.elapsed();
     qInfo("100 MB read in %lld ms; the loop stood still for %lld ms at most", loading,
           watch.LongestStall());
-    QCOMPARE(Form->colorlist->Items(), Items({"#102030 first", "#405060 last"}));
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Items(), Items({"#102030 first", "#405060 last"}));
     // A machine under load may hold the loop up now and then, never for the whole reading.
     QVERIFY2(watch.LongestStall() < std::min<qint64>(1000, loading / 2),
              qPrintable(QString::number(watch.LongestStall())));
@@ -452,8 +452,8 @@ void TestColorListHandlers::handWrittenPaletteLoads()
     const QString path = dir.filePath("sunset.gpl");
     QVERIFY(WriteBytes(path, before + Content(QStringLiteral(HUEVANE_HAND_WRITTEN_PALETTE))));
     AnswerFileDialog(path, "GIMP palette (*.gpl)");
-    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
-    QCOMPARE(Form->colorlist->Items(),
+    QTest::mouseClick(FORM_CONTROL(Form, btnLoad), Qt::LeftButton);
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Items(),
              Items({"#FF5E3A Sun", "#FF9500 Orange glow", "#5856D6", "#000000 Night"}));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
@@ -483,27 +483,27 @@ void TestColorListHandlers::failedLoadKeepsTheList()
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     if (kind == "device") // named with a suffix, which the dialog would add
         QVERIFY(QFile::link("/dev/null", path));
-    Form->colorlist->Assign(Items({"#111111", "#222222"}));
+    FORM_CONTROL(Form, colorlist)->Assign(Items({"#111111", "#222222"}));
     {
         // Should the window wait for a writer, one comes after 3 s, so the test ends and fails.
         TLoopWatch watch(PipeWriter(path, "#333333\n"));
         AnswerFileDialog(path);
-        QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+        QTest::mouseClick(FORM_CONTROL(Form, btnLoad), Qt::LeftButton);
         QVERIFY2(watch.LongestStall() < 1000, qPrintable(QString::number(watch.LongestStall())));
     }
     QCOMPARE(Fixture->Errors.Texts, QStringList {"Cannot open file " + path + "."});
-    QCOMPARE(Form->colorlist->Items(), Items({"#111111", "#222222"}));
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Items(), Items({"#111111", "#222222"}));
 }
 
 void TestColorListHandlers::cancelledDialogsChangeNothing()
 {
     QTemporaryDir dir;
-    Form->colorlist->Assign(Items({"#111111"}));
+    FORM_CONTROL(Form, colorlist)->Assign(Items({"#111111"}));
     AnswerFileDialog({});
-    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(Form, btnLoad), Qt::LeftButton);
     AnswerFileDialog({});
-    QTest::mouseClick(Form->btnSave, Qt::LeftButton);
-    QCOMPARE(Form->colorlist->Items(), Items({"#111111"}));
+    QTest::mouseClick(FORM_CONTROL(Form, btnSave), Qt::LeftButton);
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Items(), Items({"#111111"}));
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
@@ -522,32 +522,32 @@ void TestColorListHandlers::startListSavedInTheUserFolder()
     QVERIFY(!QFileInfo::exists(folder));
 
     const TStringList mine = Items({"#123456 mine", "#ABCDEF"});
-    Form->colorlist->Assign(mine);
+    FORM_CONTROL(Form, colorlist)->Assign(mine);
     ChooseInUserFolder("default");
-    QTest::mouseClick(Form->btnSave, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(Form, btnSave), Qt::LeftButton);
     QVERIFY(Seen.Places.contains(place));
     QCOMPARE(Seen.FolderEntries, QStringList()); // made for the dialog, empty
     QCOMPARE(Seen.Directory, folder);
     const QByteArray saved = "#123456 mine\r\n#ABCDEF\r\n";
     QCOMPARE(Content(folder + "/default.clr"), saved);
-    QVERIFY(!Form->s->sidebarUrls().contains(place)); // not left for Qt to store for every program
+    QVERIFY(!FormPart<QFileDialog>(*Form, "s")->sidebarUrls().contains(place)); // not left for Qt to store for every program
 
-    Form->colorlist->Assign(Items({"#000000"}));
+    FORM_CONTROL(Form, colorlist)->Assign(Items({"#000000"}));
     ChooseInUserFolder("default.clr");
-    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(Form, btnLoad), Qt::LeftButton);
     QVERIFY(Seen.Places.contains(place));
-    QCOMPARE(Form->colorlist->Items(), mine);
-    QVERIFY(!Form->o->sidebarUrls().contains(place));
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->Items(), mine);
+    QVERIFY(!FormPart<QFileDialog>(*Form, "o")->sidebarUrls().contains(place));
 
     // A place the user keeps in the side bar themselves is neither doubled nor taken away.
-    Form->o->setSidebarUrls(Form->o->sidebarUrls() << place);
+    FormPart<QFileDialog>(*Form, "o")->setSidebarUrls(FormPart<QFileDialog>(*Form, "o")->sidebarUrls() << place);
     AnswerFileDialog({});
-    QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
-    QCOMPARE(Form->o->sidebarUrls().count(place), 1);
+    QTest::mouseClick(FORM_CONTROL(Form, btnLoad), Qt::LeftButton);
+    QCOMPARE(FormPart<QFileDialog>(*Form, "o")->sidebarUrls().count(place), 1);
 
     {
         TfrmColors next;
-        QCOMPARE(next.colorlist->Items(), mine);
+        QCOMPARE(FORM_CONTROL(&next, colorlist)->Items(), mine);
     }
     QCOMPARE(Content(folder + "/default.clr"), saved);
     QVERIFY(Fixture->Errors.Texts.isEmpty());
@@ -557,7 +557,7 @@ void TestColorListHandlers::startListSavedInTheUserFolder()
 // row's outermost ring, and nothing inside it changes with the row's state.
 void TestColorListHandlers::focusRectangleLeavesTheRowAlone()
 {
-    TListBox *list = Form->colorlist;
+    TListBox *list = FORM_CONTROL(Form, colorlist);
     const QImage plain = RowPixels(list, 2); // #000080 in a list without the focus
     const QRect inside = plain.rect().adjusted(1, 1, -1, -1);
 
@@ -579,7 +579,7 @@ void TestColorListHandlers::focusRectangleLeavesTheRowAlone()
     QTest::mouseMove(list->viewport(), RowCentre(list, 1) + QPoint(30, 0));
     QCOMPARE(RowPixels(list, 1), focused); // and under the pointer
 
-    Fixture->Focus(Form->efull);
+    Fixture->Focus(FORM_CONTROL(Form, efull));
     QVERIFY(!list->hasFocus());
     QCOMPARE(list->ItemIndex(), 1);
     QCOMPARE(RowPixels(list, 1), plain); // selected only
@@ -589,7 +589,7 @@ void TestColorListHandlers::focusRectangleLeavesTheRowAlone()
 // name leaves the bare code, Escape leaves the item; a row without a color has nothing to rename.
 void TestColorListHandlers::renameThroughTheMenuAndF2()
 {
-    TListBox *list = Form->colorlist;
+    TListBox *list = FORM_CONTROL(Form, colorlist);
     list->Assign(Items({"#800000", "no color", "#ff8000 Brand orange", "#0000FF"}));
     Fixture->Pick(1, 2, 3);
     const QString rename = QStringLiteral("Rename\u2026");

@@ -1,9 +1,10 @@
-#include "ItemBytes.h"
 #include "ColorListText.h"
 #include "ColorsForm.h"
 #include "ErrorReports.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
+#include "FormParts.h"
+#include "ItemBytes.h"
 #include "LoopWatch.h"
 #include "ScopedEnvironment.h"
 #include "TerminationSignals.h"
@@ -33,7 +34,7 @@ std::unique_ptr<TfrmColors> Open()
     auto form = std::make_unique<TfrmColors>();
     form->show();
     if (QTest::qWaitForWindowExposed(form.get()))
-        form->clrpick->setColor(RGB(0x10, 0x20, 0x30));
+        FORM_CONTROL(form, clrpick)->setColor(RGB(0x10, 0x20, 0x30));
     return form;
 }
 
@@ -52,7 +53,7 @@ int AddAndRun()
 {
     QuitOnTerminationSignals();
     const std::unique_ptr<TfrmColors> form = Open();
-    QTest::mouseClick(form->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(form, btnAdd), Qt::LeftButton);
     std::printf("added\n");
     std::fflush(stdout);
     return QApplication::exec();
@@ -118,12 +119,12 @@ void TestColorListKeeping::cleanup()
 // another one, "restart" the program, or wait until the list is "kept".
 void TestColorListKeeping::Do(const QString &step)
 {
-    TListBox *list = Form->colorlist;
+    TListBox *list = FORM_CONTROL(Form, colorlist);
     if (step == "add") {
-        QTest::mouseClick(Form->btnAdd, Qt::LeftButton);
+        QTest::mouseClick(FORM_CONTROL(Form, btnAdd), Qt::LeftButton);
     } else if (step.startsWith("delete")) {
         list->setItemIndex(step == "delete first" ? 0 : list->Count() - 1);
-        QTest::mouseClick(Form->btnDel, Qt::LeftButton);
+        QTest::mouseClick(FORM_CONTROL(Form, btnDel), Qt::LeftButton);
     } else if (step.endsWith("name first")) {
         list->setItemIndex(0);
         list->setFocus();
@@ -134,11 +135,11 @@ void TestColorListKeeping::Do(const QString &step)
         QTest::keyClick(list, Qt::Key_F2);
     } else if (step == "save") {
         AnswerFileDialog(Path("saved.clr"));
-        QTest::mouseClick(Form->btnSave, Qt::LeftButton);
+        QTest::mouseClick(FORM_CONTROL(Form, btnSave), Qt::LeftButton);
         QCOMPARE(Content(Path("saved.clr")), QByteArray::fromStdString(JoinColorList(list->Items())));
     } else if (step == "load") {
         AnswerFileDialog(Path("other.clr"));
-        QTest::mouseClick(Form->btnLoad, Qt::LeftButton);
+        QTest::mouseClick(FORM_CONTROL(Form, btnLoad), Qt::LeftButton);
         QCOMPARE(ToByteArrays(list->Items()), OtherItems);
     } else if (step == "restart") {
         Form.reset();
@@ -191,7 +192,7 @@ void TestColorListKeeping::keptUntilSavedOrEqual()
     QFETCH(bool, kept);
     QFETCH(QByteArrayList, next);
     Form = Open();
-    QCOMPARE(ToByteArrays(Form->colorlist->Items()), StartItems);
+    QCOMPARE(ToByteArrays(FORM_CONTROL(Form, colorlist)->Items()), StartItems);
     for (const QString &step : steps) {
         Do(step);
         if (QTest::currentTestFailed())
@@ -204,7 +205,7 @@ void TestColorListKeeping::keptUntilSavedOrEqual()
     if (kept)
         QCOMPARE(Content(KeptPath()), QByteArray::fromStdString(JoinColorList(ToItems(next))));
     Form = Open();
-    QCOMPARE(ToByteArrays(Form->colorlist->Items()), next);
+    QCOMPARE(ToByteArrays(FORM_CONTROL(Form, colorlist)->Items()), next);
     QVERIFY(Errors->Texts.isEmpty());
 }
 
@@ -238,7 +239,7 @@ void TestColorListKeeping::keptThroughAKill()
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
     QCOMPARE(Content(KeptPath()), StartList + Added + "\r\n");
     Form = Open();
-    QCOMPARE(ToByteArrays(Form->colorlist->Items()), StartItems + QByteArrayList {Added});
+    QCOMPARE(ToByteArrays(FORM_CONTROL(Form, colorlist)->Items()), StartItems + QByteArrayList {Added});
 }
 
 // The session's end (SIGTERM, as systemd sends it at logout) ends the program as closing the
@@ -277,13 +278,13 @@ void TestColorListKeeping::stateFolderOfTheUser()
     const QString workingFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(Dir->path()));
     Form = Open();
-    QTest::mouseClick(Form->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(Form, btnAdd), Qt::LeftButton);
     Form.reset();
     QCOMPARE(Content(Path(folder + "/unsaved.clr")), StartList + Added + "\r\n");
     QVERIFY(!QFileInfo::exists(Path("state")));
     Form = Open();
     QVERIFY(QDir::setCurrent(workingFolder));
-    QCOMPARE(ToByteArrays(Form->colorlist->Items()), StartItems + QByteArrayList {Added});
+    QCOMPARE(ToByteArrays(FORM_CONTROL(Form, colorlist)->Items()), StartItems + QByteArrayList {Added});
     QVERIFY(Errors->Texts.isEmpty());
 }
 
@@ -321,7 +322,7 @@ void TestColorListKeeping::cannotBeKept()
     }
 
     Form = Open();
-    QTest::mouseClick(Form->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(Form, btnAdd), Qt::LeftButton);
     QTRY_COMPARE(Errors->Texts.size(), qsizetype(1));
     // Named, with the system's reason.
     const QString prefix = "Cannot keep the color list: " + Path(named) + ": ";
@@ -330,10 +331,10 @@ void TestColorListKeeping::cannotBeKept()
     QVERIFY2(report.startsWith(prefix) && reason.endsWith('.') && reason.size() > 1
                  && reason != "Unknown error.",
              qPrintable(report));
-    QCOMPARE(ToByteArrays(Form->colorlist->Items()), StartItems + QByteArrayList {Added});
-    QTest::mouseClick(Form->btnAdd, Qt::LeftButton);
-    Form->colorlist->setItemIndex(0);
-    QTest::mouseClick(Form->btnDel, Qt::LeftButton);
+    QCOMPARE(ToByteArrays(FORM_CONTROL(Form, colorlist)->Items()), StartItems + QByteArrayList {Added});
+    QTest::mouseClick(FORM_CONTROL(Form, btnAdd), Qt::LeftButton);
+    FORM_CONTROL(Form, colorlist)->setItemIndex(0);
+    QTest::mouseClick(FORM_CONTROL(Form, btnDel), Qt::LeftButton);
     QTest::qWait(1000);
     Form.reset();
     QCOMPARE(Errors->Texts.size(), qsizetype(1));
@@ -372,7 +373,7 @@ void TestColorListKeeping::keptFileThatCannotBeRead()
         Form = Open();
         QVERIFY2(watch.LongestStall() < 1000, qPrintable(QString::number(watch.LongestStall())));
     }
-    QCOMPARE(ToByteArrays(Form->colorlist->Items()), StartItems);
+    QCOMPARE(ToByteArrays(FORM_CONTROL(Form, colorlist)->Items()), StartItems);
     Form.reset();
     QCOMPARE(kindOfEntry(), kind);
     QVERIFY(Errors->Texts.isEmpty());

@@ -78,7 +78,7 @@ TContrastWindow *TestContrastWindow::OpenFromSwatch()
     });
     QWindow *window = Form->windowHandle();
     QTest::mouseClick(window, Qt::RightButton, {},
-                      window->mapFromGlobal(Form->clr->mapToGlobal(Form->clr->rect().center())));
+                      window->mapFromGlobal(FORM_CONTROL(Form, clr)->mapToGlobal(FORM_CONTROL(Form, clr)->rect().center())));
     [&] { QCOMPARE(entries, QStringList {QStringLiteral("Check contrast\u2026")}); }();
     TContrastWindow *contrast = Form->ContrastWindow();
     if (contrast && !QTest::qWaitForWindowExposed(contrast))
@@ -89,10 +89,10 @@ TContrastWindow *TestContrastWindow::OpenFromSwatch()
 void TestContrastWindow::RightClickRow(int row, const QString &entry)
 {
     TMenuAnswer answer([&](QMenu &menu) { Choose(menu, entry); });
-    const QPoint at = Form->colorlist->visualRect(Form->colorlist->model()->index(row, 0)).center();
+    const QPoint at = FORM_CONTROL(Form, colorlist)->visualRect(FORM_CONTROL(Form, colorlist)->model()->index(row, 0)).center();
     QWindow *window = Form->windowHandle();
     QTest::mouseClick(window, Qt::RightButton, {},
-                      window->mapFromGlobal(Form->colorlist->viewport()->mapToGlobal(at)));
+                      window->mapFromGlobal(FORM_CONTROL(Form, colorlist)->viewport()->mapToGlobal(at)));
 }
 
 // The window reads #767676 on white, AA fails once the current color is #777777, and its
@@ -125,19 +125,19 @@ void TestContrastWindow::fromTheSwatchTextFollowsTheCurrentColor()
     QCOMPARE(Read(contrast, "Nearest passing color code for AA normal text"),
              QStringLiteral("#767676"));
 
-    Fixture->Focus(Form->dg); // an editor of the main window that had the focus follows too
+    Fixture->Focus(FORM_CONTROL(Form, dg)); // an editor of the main window that had the focus follows too
     Press(contrast, "Use #767676 as text color");
     const QString code = QStringLiteral("#767676");
     QTRY_COMPARE(Current(), (TColorChannels {0x76, 0x76, 0x76}));
-    QCOMPARE(Form->btnCc->text(), code);
-    QCOMPARE(Form->efull->text(), code);
-    QCOMPARE(Form->btnceq->text(), "=\"" + code + "\"");
-    QCOMPARE(Form->clr->Color(), RGB(0x76, 0x76, 0x76));
-    QCOMPARE(Form->clrpick->Color(), RGB(0x76, 0x76, 0x76));
-    QCOMPARE(Form->btnWebc->text(), QStringLiteral("#666666"));
-    for (TSpinEdit *decimal : {Form->dr, Form->dg, Form->db})
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), code);
+    QCOMPARE(FORM_CONTROL(Form, efull)->text(), code);
+    QCOMPARE(FORM_CONTROL(Form, btnceq)->text(), "=\"" + code + "\"");
+    QCOMPARE(FORM_CONTROL(Form, clr)->Color(), RGB(0x76, 0x76, 0x76));
+    QCOMPARE(FORM_CONTROL(Form, clrpick)->Color(), RGB(0x76, 0x76, 0x76));
+    QCOMPARE(FORM_CONTROL(Form, btnWebc)->text(), QStringLiteral("#666666"));
+    for (TSpinEdit *decimal : {FORM_CONTROL(Form, dr), FORM_CONTROL(Form, dg), FORM_CONTROL(Form, db)})
         QCOMPARE(decimal->text(), QStringLiteral("118"));
-    for (TEdit *hex : {Form->c1, Form->c2, Form->c3})
+    for (TEdit *hex : {FORM_CONTROL(Form, c1), FORM_CONTROL(Form, c2), FORM_CONTROL(Form, c3)})
         QCOMPARE(hex->text(), QStringLiteral("76"));
     QTRY_COMPARE(Read(contrast, "AA normal text"), QStringLiteral("Pass"));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
@@ -176,7 +176,7 @@ void TestContrastWindow::swapMovesFollowingWithTheColor()
     QTRY_COMPARE(Read(contrast, "AA normal text"), QStringLiteral("Fail"));
     const QString background = Read(contrast, "Nearest passing color code for AA normal text");
     Press(contrast, "Use " + background + " as background color");
-    QTRY_COMPARE(Form->btnCc->text(), background);
+    QTRY_COMPARE(FORM_CONTROL(Form, btnCc)->text(), background);
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
@@ -184,7 +184,7 @@ void TestContrastWindow::swapMovesFollowingWithTheColor()
 // the selection alone; while the window is open, the menu sets either side.
 void TestContrastWindow::listRowAsBackground()
 {
-    Form->colorlist->Assign({"#800000", "no color", "#FFCC00", "#0000ff"});
+    FORM_CONTROL(Form, colorlist)->Assign({"#800000", "no color", "#FFCC00", "#0000ff"});
     Fixture->StartWith(0xFF, 0xFF, 0xFF);
     RightClickRow(2, QStringLiteral("Check contrast\u2026"));
     TContrastWindow *contrast = Form->ContrastWindow();
@@ -192,13 +192,13 @@ void TestContrastWindow::listRowAsBackground()
     QTRY_COMPARE(Read(contrast, "Background color"), QStringLiteral("#FFCC00"));
     QCOMPARE(Read(contrast, "Text color"), QStringLiteral("#FFFFFF"));
     QCOMPARE(Read(contrast, "Contrast ratio"), QStringLiteral("1.51:1"));
-    QCOMPARE(Form->colorlist->ItemIndex(), -1);
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->ItemIndex(), -1);
     QCOMPARE(Current(), (TColorChannels {0xFF, 0xFF, 0xFF}));
 
     RightClickRow(0, QStringLiteral("Use as background"));
     QTRY_COMPARE(Read(contrast, "Background color"), QStringLiteral("#800000"));
     RightClickRow(3, QStringLiteral("Use as text")); // the text follows: the current color moves
-    QCOMPARE(Form->btnCc->text(), QStringLiteral("#0000FF"));
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), QStringLiteral("#0000FF"));
     QTRY_COMPARE(Read(contrast, "Text color"), QStringLiteral("#0000FF"));
     QCOMPARE(Read(contrast, "Background color"), QStringLiteral("#800000"));
 
@@ -209,10 +209,10 @@ void TestContrastWindow::listRowAsBackground()
         enabled = menu.actions().constFirst()->isEnabled();
         QTest::keyClick(&menu, Qt::Key_Escape);
     });
-    const QPoint at = Form->colorlist->visualRect(Form->colorlist->model()->index(1, 0)).center();
+    const QPoint at = FORM_CONTROL(Form, colorlist)->visualRect(FORM_CONTROL(Form, colorlist)->model()->index(1, 0)).center();
     QTest::mouseClick(Form->windowHandle(), Qt::RightButton, {},
                       Form->windowHandle()->mapFromGlobal(
-                          Form->colorlist->viewport()->mapToGlobal(at)));
+                          FORM_CONTROL(Form, colorlist)->viewport()->mapToGlobal(at)));
     QCOMPARE(entries, (QStringList {"Check contrast\u2026", "Use as background", "Use as text",
                                     "Rename\u2026"}));
     QVERIFY(!enabled); // the row holds no color
@@ -224,12 +224,12 @@ void TestContrastWindow::listRowAsBackground()
 void TestContrastWindow::keyboard()
 {
     Fixture->StartWith(0x12, 0x34, 0x56);
-    Fixture->Focus(Form->efull);
-    QTest::keyClick(Form->efull, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    Fixture->Focus(FORM_CONTROL(Form, efull));
+    QTest::keyClick(FORM_CONTROL(Form, efull), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     TContrastWindow *contrast = Form->ContrastWindow();
     QVERIFY(contrast);
     QTRY_COMPARE(QApplication::activeWindow(), contrast);
-    QCOMPARE(Form->efull->text(), QStringLiteral("#123456"));
+    QCOMPARE(FORM_CONTROL(Form, efull)->text(), QStringLiteral("#123456"));
     QTRY_COMPARE(Read(contrast, "Text color"), QStringLiteral("#123456"));
 
     QStringList reached;
@@ -288,7 +288,7 @@ void TestContrastWindow::typedCodes()
     QAccessibleInterface *written = QAccessible::queryAccessibleInterface(text);
     QVERIFY(written && written->editableTextInterface());
     written->editableTextInterface()->replaceText(0, 7, QStringLiteral("#335577"));
-    QCOMPARE(Form->btnCc->text(), QStringLiteral("#335577")); // the text follows the current color
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), QStringLiteral("#335577")); // the text follows the current color
     QTRY_COMPARE(Read(contrast, "Text color"), QStringLiteral("#335577"));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 

@@ -47,22 +47,22 @@ struct TColorParts
 
     explicit TColorParts(TfrmColors &form)
     {
-        Swatch = Grab(form.clr).copy(form.clr->contentsRect());
+        Swatch = Grab(FORM_CONTROL(&form, clr)).copy(FORM_CONTROL(&form, clr)->contentsRect());
         // With its drop-down mark, which takes its colors from the swatch, not the scheme.
-        SafeSwatch = Grab(form.webclr).copy(form.webclr->contentsRect());
-        Bars = form.clrpick->BarBitmap().copy(0, 0, 256, 14);
+        SafeSwatch = Grab(FORM_CONTROL(&form, webclr)).copy(FORM_CONTROL(&form, webclr)->contentsRect());
+        Bars = FORM_CONTROL(&form, clrpick)->BarBitmap().copy(0, 0, 256, 14);
         // Grid lines and the frame blacked out.
-        Cells = form.VelSafePalette1->Picture();
+        Cells = FORM_CONTROL(&form, VelSafePalette1)->Picture();
         for (int y = 0; y < Cells.height(); ++y) {
             for (int x = 0; x < Cells.width(); ++x) {
                 if (std::min({x % 10, 9 - x % 10, y % 10, 9 - y % 10}) < 2)
                     Cells.setPixel(x, y, 0);
             }
         }
-        const QImage list = Grab(form.colorlist->viewport());
+        const QImage list = Grab(FORM_CONTROL(&form, colorlist)->viewport());
         ListSwatches = list.copy(0, 0, list.width() / 2, TListBox::ItemHeight * 4);
-        Banner = Grab(form.p);
-        Magnifier = form.imcap->Picture();
+        Banner = Grab(FORM_CONTROL(&form, p));
+        Magnifier = FORM_CONTROL(&form, imcap)->Picture();
     }
 
     bool operator==(const TColorParts &) const = default;
@@ -134,7 +134,7 @@ void TestDesktopLook::followsTheColorScheme()
     QVERIFY(Start());
     QCOMPARE(QApplication::palette(), DarkPalette());
     QCOMPARE(Form->palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
-    QCOMPARE(Form->colorlist->palette().color(QPalette::Base), DarkPalette().color(QPalette::Base));
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->palette().color(QPalette::Base), DarkPalette().color(QPalette::Base));
     QCOMPARE(Grab(Form).pixel(2, 300), DarkPalette().color(QPalette::Window).rgb());
 
     Portal->Change(Appearance, "color-scheme", 0u);
@@ -193,24 +193,24 @@ void TestDesktopLook::textAndMarksReadInBothSchemes()
     }
 
     Fixture->StartWith(128, 0, 0);
-    const QImage &bars = Form->clrpick->BarBitmap();
-    const int base = Form->clrpick->ColorHeight() + Form->clrpick->Space() - 1;
+    const QImage &bars = FORM_CONTROL(Form, clrpick)->BarBitmap();
+    const int base = FORM_CONTROL(Form, clrpick)->ColorHeight() + FORM_CONTROL(Form, clrpick)->Space() - 1;
     QVERIFY(Ratio(bars.pixel(128, base), bars.pixel(140, base)) >= 3);
 
-    Form->VelSafePalette1->setColor(RGB(51, 153, 204)); // cell 59, x 40..49, y 30..39
-    const QImage &cells = Form->VelSafePalette1->Picture();
+    FORM_CONTROL(Form, VelSafePalette1)->setColor(RGB(51, 153, 204)); // cell 59, x 40..49, y 30..39
+    const QImage &cells = FORM_CONTROL(Form, VelSafePalette1)->Picture();
     QVERIFY(Ratio(cells.pixel(41, 31), cells.pixel(19, 5)) >= 3);
 
-    const QImage stepper = Grab(Form->u1);
+    const QImage stepper = Grab(FORM_CONTROL(Form, u1));
     const QPoint arrow(stepper.width() / 2, stepper.height() / 4 + 1);
     QVERIFY(Ratio(stepper.pixel(arrow), stepper.pixel(arrow.x() + 5, arrow.y())) >= 3);
 
-    Fixture->Focus(Form->colorlist);
-    Form->colorlist->setItemIndex(0);
-    const QImage list = Grab(Form->colorlist->viewport());
+    Fixture->Focus(FORM_CONTROL(Form, colorlist));
+    FORM_CONTROL(Form, colorlist)->setItemIndex(0);
+    const QImage list = Grab(FORM_CONTROL(Form, colorlist)->viewport());
     const int dot = list.width() - 2 - list.width() % 2; // an even column: a dot on row 0
     QVERIFY(Ratio(list.pixel(dot, 0), list.pixel(dot + 1, 0)) >= 3);
-    QVERIFY(Ratio(list.pixel(dot, 0), Form->colorlist->palette().color(QPalette::Base).rgb()) >= 3);
+    QVERIFY(Ratio(list.pixel(dot, 0), FORM_CONTROL(Form, colorlist)->palette().color(QPalette::Base).rgb()) >= 3);
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
@@ -219,11 +219,11 @@ void TestDesktopLook::colorPartsKeepTheirPixels()
 {
     QVERIFY(Start());
     Fixture->StartWith(200, 90, 30);
-    Form->t->stop();
-    Form->p->Tag = 300;
-    Form->p->update();
-    Form->imcap->PictureToDrawOn().fill(qRgb(12, 34, 56));
-    QPainter(&Form->imcap->PictureToDrawOn()).fillRect(10, 10, 20, 20, qRgb(250, 240, 230));
+    FormPart<QTimer>(*Form, "t")->stop();
+    FORM_CONTROL(Form, p)->Tag = 300;
+    FORM_CONTROL(Form, p)->update();
+    FORM_CONTROL(Form, imcap)->PictureToDrawOn().fill(qRgb(12, 34, 56));
+    QPainter(&FORM_CONTROL(Form, imcap)->PictureToDrawOn()).fillRect(10, 10, 20, 20, qRgb(250, 240, 230));
     const TColorParts light(*Form);
     QCOMPARE(light.Swatch.pixel(3, 3), qRgb(200, 90, 30));
 
@@ -258,7 +258,7 @@ void TestDesktopLook::keepsThePaletteOfThePlatformTheme()
     Portal->Change(Appearance, "color-scheme", 1u);
     // Told in order after them: once the banner has stopped, both changes have been taken.
     Portal->Change(Gnome, "enable-animations", false);
-    QTRY_VERIFY(!Form->t->isActive());
+    QTRY_VERIFY(!FormPart<QTimer>(*Form, "t")->isActive());
     QCOMPARE(QApplication::palette(), theme);
 }
 
@@ -278,23 +278,23 @@ void TestDesktopLook::bannerRestsWhereTheDesktopAsks()
 {
     Portal->Values = {{Gnome, {{"enable-animations", false}}}};
     QVERIFY(Start());
-    QTRY_VERIFY(!Form->t->isActive());
-    QCOMPARE(Form->p->Tag, 1);
+    QTRY_VERIFY(!FormPart<QTimer>(*Form, "t")->isActive());
+    QCOMPARE(FORM_CONTROL(Form, p)->Tag, 1);
     QCOMPARE(Form->BannerMotionAction()->text(), QStringLiteral("Play animation"));
-    QCOMPARE(Grab(Form->p), LoadBannerPicture().copy(0, BannerOffset(1), 150, 150));
-    Form->p->repaint(); // the pending repaint that shows the first step, done now
-    TPaintCounter counter(Form->p);
+    QCOMPARE(Grab(FORM_CONTROL(Form, p)), LoadBannerPicture().copy(0, BannerOffset(1), 150, 150));
+    FORM_CONTROL(Form, p)->repaint(); // the pending repaint that shows the first step, done now
+    TPaintCounter counter(FORM_CONTROL(Form, p));
     QTest::qWait(300);
     QCOMPARE(counter.Paints, 0);
-    QCOMPARE(Form->p->Tag, 1);
+    QCOMPARE(FORM_CONTROL(Form, p)->Tag, 1);
 
     Portal->Change(Gnome, "enable-animations", true);
-    QTRY_VERIFY(Form->t->isActive());
-    QTRY_VERIFY(Form->p->Tag > 5);
+    QTRY_VERIFY(FormPart<QTimer>(*Form, "t")->isActive());
+    QTRY_VERIFY(FORM_CONTROL(Form, p)->Tag > 5);
     QCOMPARE(Form->BannerMotionAction()->text(), QStringLiteral("Stop animation"));
     Portal->Change(Gnome, "enable-animations", false);
-    QTRY_VERIFY(!Form->t->isActive());
-    QCOMPARE(Form->p->Tag, 1);
+    QTRY_VERIFY(!FormPart<QTimer>(*Form, "t")->isActive());
+    QCOMPARE(FORM_CONTROL(Form, p)->Tag, 1);
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
@@ -304,23 +304,23 @@ void TestDesktopLook::usersChoiceOverridesTheDesktop()
 {
     Portal->Values = {{Gnome, {{"enable-animations", false}}}};
     QVERIFY(Start());
-    QTRY_VERIFY(!Form->t->isActive());
+    QTRY_VERIFY(!FormPart<QTimer>(*Form, "t")->isActive());
     Form->BannerMotionAction()->trigger();
-    QVERIFY(Form->t->isActive());
+    QVERIFY(FormPart<QTimer>(*Form, "t")->isActive());
     QCOMPARE(LoadBannerChoice(), TBannerChoice::Play);
     Portal->Change(Gnome, "enable-animations", true);
     Portal->Change(Gnome, "enable-animations", false);
     LaterChangeTaken();
-    QVERIFY(Form->t->isActive());
+    QVERIFY(FormPart<QTimer>(*Form, "t")->isActive());
 
     Fixture.reset();
     QVERIFY(Start()); // the next run, the desktop still asking for no animations
-    QVERIFY(Form->t->isActive());
+    QVERIFY(FormPart<QTimer>(*Form, "t")->isActive());
     Form->BannerMotionAction()->trigger();
     Portal->Change(Gnome, "enable-animations", true);
     LaterChangeTaken();
-    QVERIFY(!Form->t->isActive());
-    QCOMPARE(Form->p->Tag, 1);
+    QVERIFY(!FormPart<QTimer>(*Form, "t")->isActive());
+    QCOMPARE(FORM_CONTROL(Form, p)->Tag, 1);
     QCOMPARE(LoadBannerChoice(), TBannerChoice::Stop);
 }
 

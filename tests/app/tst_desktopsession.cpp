@@ -31,7 +31,7 @@ TColorChannels Channels(QRgb pixel)
 // color no bar or list row shows; a null point while it does not show.
 QPoint WindowOrigin(const QImage &screen, const TfrmColors &form)
 {
-    const QPoint swatch = form.clr->mapTo(&form, form.clr->contentsRect().topLeft());
+    const QPoint swatch = FORM_CONTROL(&form, clr)->mapTo(&form, FORM_CONTROL(&form, clr)->contentsRect().topLeft());
     for (int y = 0; y + 10 < screen.height(); ++y) {
         for (int x = 0; x + 10 < screen.width(); ++x) {
             if (screen.pixel(x, y) != Landmark)
@@ -61,8 +61,8 @@ struct TLook
         if (origin.isNull())
             return;
         Found = true;
-        Background = screen.pixel(origin + QPoint(form.p->x() - 6, form.p->y() + 75));
-        const QRect label = form.Label10->geometry().translated(origin);
+        Background = screen.pixel(origin + QPoint(FORM_CONTROL(&form, p)->x() - 6, FORM_CONTROL(&form, p)->y() + 75));
+        const QRect label = FORM_CONTROL(&form, Label10)->geometry().translated(origin);
         double most = 0;
         for (int y = label.top(); y <= label.bottom(); ++y) {
             for (int x = label.left(); x <= label.right(); ++x) {
@@ -226,7 +226,7 @@ protected:
 private:
     // What the screen shows of the banner.
     QImage BannerShown();
-    bool Resting() { return !Form->t->isActive() && BannerShown() == RowsOfFirstStep; }
+    bool Resting() { return !FormPart<QTimer>(*Form, "t")->isActive() && BannerShown() == RowsOfFirstStep; }
     // Opens the banner's menu by the keys given (the right button without), chooses its entry.
     bool ChooseFromMenu(TInput &input, int key, bool shift = false);
 
@@ -268,7 +268,7 @@ QImage TestDesktopSessionGnome::BannerShown()
     const QImage screen = Screen();
     const QPoint origin = WindowOrigin(screen, *Form);
     return origin.isNull() ? QImage()
-                           : screen.copy(QRect(origin + Form->p->pos(), Form->p->size()));
+                           : screen.copy(QRect(origin + FORM_CONTROL(Form, p)->pos(), FORM_CONTROL(Form, p)->size()));
 }
 
 bool TestDesktopSessionGnome::ChooseFromMenu(TInput &input, int key, bool shift)
@@ -283,18 +283,18 @@ bool TestDesktopSessionGnome::ChooseFromMenu(TInput &input, int key, bool shift)
             && input.Key(DownKey) && input.Key(ReturnKey);
     });
     if (key) {
-        Form->p->setFocus(Qt::TabFocusReason);
+        FORM_CONTROL(Form, p)->setFocus(Qt::TabFocusReason);
         if (!(shift ? input.KeyWithShift(key) : input.Key(key)))
             return false;
     } else {
         const QPoint origin = WindowOrigin(Screen(), *Form);
-        if (origin.isNull() || !input.MoveTo(origin + Form->p->geometry().center())
+        if (origin.isNull() || !input.MoveTo(origin + FORM_CONTROL(Form, p)->geometry().center())
             || !input.RightClick())
             return false;
     }
     const bool closed
         = QTest::qWaitFor([&] { return chosen && !QApplication::activePopupWidget(); }, 10000);
-    Form->dr->setFocus(Qt::TabFocusReason); // the banner shows its picture whole again
+    FORM_CONTROL(Form, dr)->setFocus(Qt::TabFocusReason); // the banner shows its picture whole again
     return closed;
 }
 
@@ -306,10 +306,10 @@ void TestDesktopSessionGnome::bannerFollowsEnableAnimations()
     QTRY_VERIFY_WITH_TIMEOUT(Resting(), 10000);
     QTest::qWait(500);
     QVERIFY(Resting());
-    QCOMPARE(Form->p->Tag, 1);
+    QCOMPARE(FORM_CONTROL(Form, p)->Tag, 1);
 
     QVERIFY(Gsettings("enable-animations", "true"));
-    QTRY_VERIFY_WITH_TIMEOUT(Form->t->isActive() && BannerShown() != RowsOfFirstStep, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(FormPart<QTimer>(*Form, "t")->isActive() && BannerShown() != RowsOfFirstStep, 10000);
     QVERIFY(Gsettings("enable-animations", "false"));
     QTRY_VERIFY_WITH_TIMEOUT(Resting(), 10000);
     QVERIFY(Fixture->Errors.Texts.isEmpty());
@@ -324,14 +324,14 @@ void TestDesktopSessionGnome::stopAndPlayByMenuKeysAndAccessibility()
     QVERIFY(input.Ready);
     QVERIFY(Gsettings("enable-animations", "true"));
     QVERIFY(Start());
-    QTRY_VERIFY(Form->t->isActive());
+    QTRY_VERIFY(FormPart<QTimer>(*Form, "t")->isActive());
 
     QVERIFY(ChooseFromMenu(input, 0));
     QTRY_VERIFY_WITH_TIMEOUT(Resting(), 10000);
     QCOMPARE(LoadBannerChoice(), TBannerChoice::Stop);
 
     QVERIFY(ChooseFromMenu(input, MenuKey));
-    QVERIFY(Form->t->isActive());
+    QVERIFY(FormPart<QTimer>(*Form, "t")->isActive());
     QCOMPARE(LoadBannerChoice(), TBannerChoice::Play);
 
     QVERIFY(ChooseFromMenu(input, F10Key, true));
@@ -344,7 +344,7 @@ void TestDesktopSessionGnome::stopAndPlayByMenuKeysAndAccessibility()
                  {HUEVANE_BANNER_ACTION, QCoreApplication::applicationName(), "Play animation"});
     QVERIFY(QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 60000));
     QCOMPARE(reader.exitCode(), 0);
-    QVERIFY(Form->t->isActive());
+    QVERIFY(FormPart<QTimer>(*Form, "t")->isActive());
     QCOMPARE(LoadBannerChoice(), TBannerChoice::Play);
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }

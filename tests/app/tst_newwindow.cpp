@@ -1,5 +1,7 @@
 #include "BannerOffsets.h"
+#include "BannerPanel.h"
 #include "ColorsForm.h"
+#include "FormParts.h"
 #include "WidgetCaption.h"
 
 #include <QCheckBox>
@@ -103,60 +105,60 @@ void TestNewWindow::layout()
 void TestNewWindow::viewsBeforeAndAfterFirstPaint()
 {
     TfrmColors form;
-    QCOMPARE(form.efull->text(), "efull");
-    for (QPushButton *button : {form.btnCc, form.btnceq, form.btnWebc, form.btnweq})
+    QCOMPARE(FORM_CONTROL(&form, efull)->text(), "efull");
+    for (QPushButton *button : {FORM_CONTROL(&form, btnCc), FORM_CONTROL(&form, btnceq), FORM_CONTROL(&form, btnWebc), FORM_CONTROL(&form, btnweq)})
         QVERIFY(button->text().isEmpty());
-    QVERIFY(form.lsmile->isHidden());
-    QCOMPARE(form.clr->Color(), clBtnFace);
-    QCOMPARE(form.webclr->Color(), clBtnFace);
-    QCOMPARE(form.czoom->currentText(), "1");
+    QVERIFY(FORM_CONTROL(&form, lsmile)->isHidden());
+    QCOMPARE(FORM_CONTROL(&form, clr)->Color(), clBtnFace);
+    QCOMPARE(FORM_CONTROL(&form, webclr)->Color(), clBtnFace);
+    QCOMPARE(FORM_CONTROL(&form, czoom)->currentText(), "1");
     QCOMPARE(form.windowTitle(), "Huevane 2.3");
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(form.btnCc->text(), "#000000");
-    QCOMPARE(form.efull->text(), "#000000");
-    QCOMPARE(form.btnceq->text(), "=\"#000000\"");
-    QCOMPARE(form.btnWebc->text(), "#000000");
-    QCOMPARE(form.btnweq->text(), "=\"#000000\"");
-    QCOMPARE(form.clr->Color(), 0);
-    QCOMPARE(form.webclr->Color(), 0);
-    QVERIFY(!form.lsmile->isHidden());
-    QCOMPARE(form.dr->text(), "0");
-    QCOMPARE(form.c1->text(), "00");
+    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(), "#000000");
+    QCOMPARE(FORM_CONTROL(&form, efull)->text(), "#000000");
+    QCOMPARE(FORM_CONTROL(&form, btnceq)->text(), "=\"#000000\"");
+    QCOMPARE(FORM_CONTROL(&form, btnWebc)->text(), "#000000");
+    QCOMPARE(FORM_CONTROL(&form, btnweq)->text(), "=\"#000000\"");
+    QCOMPARE(FORM_CONTROL(&form, clr)->Color(), 0);
+    QCOMPARE(FORM_CONTROL(&form, webclr)->Color(), 0);
+    QVERIFY(!FORM_CONTROL(&form, lsmile)->isHidden());
+    QCOMPARE(FORM_CONTROL(&form, dr)->text(), "0");
+    QCOMPARE(FORM_CONTROL(&form, c1)->text(), "00");
 }
 
 void TestNewWindow::timerRunsFromTheStart()
 {
     TfrmColors form;
-    QVERIFY(form.t->isActive());
-    QCOMPARE(form.t->interval(), 12);
-    QCOMPARE(form.t->timerType(), Qt::PreciseTimer);
-    QCOMPARE(form.p->Tag, 0);
-    QVERIFY(!form.tcap->isActive());
-    QCOMPARE(form.tcap->interval(), 250);
-    QTRY_VERIFY(form.p->Tag > 0);
+    QVERIFY(FormPart<QTimer>(form, "t")->isActive());
+    QCOMPARE(FormPart<QTimer>(form, "t")->interval(), 12);
+    QCOMPARE(FormPart<QTimer>(form, "t")->timerType(), Qt::PreciseTimer);
+    QCOMPARE(FORM_CONTROL(&form, p)->Tag, 0);
+    QVERIFY(!FormPart<QTimer>(form, "tcap")->isActive());
+    QCOMPARE(FormPart<QTimer>(form, "tcap")->interval(), 250);
+    QTRY_VERIFY(FORM_CONTROL(&form, p)->Tag > 0);
 }
 
 void TestNewWindow::stepsWrapAfterTheLastEntry()
 {
     TfrmColors form;
-    form.t->stop();
-    form.tTimer2(form.t);
-    QCOMPARE(form.p->Tag, 1);
+    FormPart<QTimer>(form, "t")->stop();
+    form.Banner().tTimer2(FormPart<QTimer>(form, "t"));
+    QCOMPARE(FORM_CONTROL(&form, p)->Tag, 1);
     for (int step = 2; step <= BannerStepCount; ++step)
-        form.tTimer2(form.t);
-    QCOMPARE(form.p->Tag, BannerStepCount);
-    form.tTimer2(form.t);
-    QCOMPARE(form.p->Tag, 1);
+        form.Banner().tTimer2(FormPart<QTimer>(form, "t"));
+    QCOMPARE(FORM_CONTROL(&form, p)->Tag, BannerStepCount);
+    form.Banner().tTimer2(FormPart<QTimer>(form, "t"));
+    QCOMPARE(FORM_CONTROL(&form, p)->Tag, 1);
 }
 
 // The box paints all of itself, so before the first step it shows the window's color.
 void TestNewWindow::boxShowsTheWindowColorBeforeTheFirstStep()
 {
     TfrmColors form;
-    form.t->stop();
-    const QImage shown = form.p->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    FormPart<QTimer>(form, "t")->stop();
+    const QImage shown = FORM_CONTROL(&form, p)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage expected(shown.size(), QImage::Format_RGB32);
     expected.fill(form.palette().color(QPalette::Window));
     QCOMPARE(shown, expected);

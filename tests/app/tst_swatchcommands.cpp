@@ -31,10 +31,10 @@ QPoint CellOf(const TColorChannels &color)
 void StepGreen(TfrmColors &form, bool byKeys, bool up)
 {
     if (byKeys) {
-        FormFixture::Click(form.dg);
-        QTest::keyClick(form.dg, up ? Qt::Key_Up : Qt::Key_Down);
+        FormFixture::Click(FORM_CONTROL(&form, dg));
+        QTest::keyClick(FORM_CONTROL(&form, dg), up ? Qt::Key_Up : Qt::Key_Down);
     } else {
-        TSpinButton *arrows = form.dg->Button();
+        TSpinButton *arrows = FORM_CONTROL(&form, dg)->Button();
         FormFixture::Click(arrows, up ? UpperHalf(arrows) : LowerHalf(arrows));
     }
 }
@@ -195,31 +195,31 @@ void TestSwatchCommands::moveButton()
     QFETCH(TColorChannels, start);
     QFETCH(TColorChannels, moved);
     Fixture->StartWith(start.Red, start.Green, start.Blue);
-    QCOMPARE(Form->lsmile->isVisible(), start == moved);
+    QCOMPARE(FORM_CONTROL(Form, lsmile)->isVisible(), start == moved);
 
-    FormFixture::Click(Form->btnmvSafe);
+    FormFixture::Click(FORM_CONTROL(Form, btnmvSafe));
     QCOMPARE(Current(), moved);
-    QVERIFY(Form->lsmile->isVisible());
-    QCOMPARE(Form->clr->Color(), Form->webclr->Color());
-    QVERIFY(!Form->cSafe->isChecked());
-    QVERIFY(!Form->clrpick->SafeColors());
+    QVERIFY(FORM_CONTROL(Form, lsmile)->isVisible());
+    QCOMPARE(FORM_CONTROL(Form, clr)->Color(), FORM_CONTROL(Form, webclr)->Color());
+    QVERIFY(!FORM_CONTROL(Form, cSafe)->isChecked());
+    QVERIFY(!FORM_CONTROL(Form, clrpick)->SafeColors());
     StepGreen(*Form, true, true);
     QCOMPARE(Current().Green, moved.Green + 1);
 }
 
 void TestSwatchCommands::moveButtonLeavesTheFocusedEditorAlone()
 {
-    FormFixture::SelectAllIn(Form->dr);
-    QTest::keyClicks(Form->dr, QStringLiteral("100"));
-    FormFixture::Click(Form->btnmvSafe);
+    FormFixture::SelectAllIn(FORM_CONTROL(Form, dr));
+    QTest::keyClicks(FORM_CONTROL(Form, dr), QStringLiteral("100"));
+    FormFixture::Click(FORM_CONTROL(Form, btnmvSafe));
     QCOMPARE(Current(), (TColorChannels {102, 0, 0}));
-    QVERIFY(Form->dr->hasFocus());
-    QCOMPARE(Form->dr->text(), QStringLiteral("100"));
+    QVERIFY(FORM_CONTROL(Form, dr)->hasFocus());
+    QCOMPARE(FORM_CONTROL(Form, dr)->text(), QStringLiteral("100"));
 
     // Its hint shows as a tooltip.
-    const QPoint middle = Form->btnmvSafe->rect().center();
-    QHelpEvent hover(QEvent::ToolTip, middle, Form->btnmvSafe->mapToGlobal(middle));
-    QCoreApplication::sendEvent(Form->btnmvSafe, &hover);
+    const QPoint middle = FORM_CONTROL(Form, btnmvSafe)->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, middle, FORM_CONTROL(Form, btnmvSafe)->mapToGlobal(middle));
+    QCoreApplication::sendEvent(FORM_CONTROL(Form, btnmvSafe), &hover);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Select safe color"));
     QToolTip::hideText();
 }
@@ -239,49 +239,49 @@ void TestSwatchCommands::webSafeSwitch()
     Fixture->StartWith(255, 128, 0);
     const auto toggle = [&] {
         if (bySpaceKey) {
-            FormFixture::Click(Form->efull);
-            QTest::keyClick(Form->efull, Qt::Key_Tab);
-            QVERIFY(Form->cSafe->hasFocus());
-            QTest::keyClick(Form->cSafe, Qt::Key_Space);
+            FormFixture::Click(FORM_CONTROL(Form, efull));
+            QTest::keyClick(FORM_CONTROL(Form, efull), Qt::Key_Tab);
+            QVERIFY(FORM_CONTROL(Form, cSafe)->hasFocus());
+            QTest::keyClick(FORM_CONTROL(Form, cSafe), Qt::Key_Space);
         } else {
-            FormFixture::Click(Form->cSafe);
+            FormFixture::Click(FORM_CONTROL(Form, cSafe));
         }
     };
 
     toggle();
-    QVERIFY(Form->clrpick->SafeColors());
+    QVERIFY(FORM_CONTROL(Form, clrpick)->SafeColors());
     QCOMPARE(Current(), SafeOrange);
-    QVERIFY(Form->lsmile->isVisible());
+    QVERIFY(FORM_CONTROL(Form, lsmile)->isVisible());
     StepGreen(*Form, stepByKeys, true);
-    QCOMPARE(Form->dg->text(), QStringLiteral("204"));
+    QCOMPARE(FORM_CONTROL(Form, dg)->text(), QStringLiteral("204"));
     QCOMPARE(Current(), (TColorChannels {255, 204, 0}));
     StepGreen(*Form, stepByKeys, false);
     QCOMPARE(Current(), SafeOrange);
 
     toggle();
-    QVERIFY(!Form->clrpick->SafeColors());
+    QVERIFY(!FORM_CONTROL(Form, clrpick)->SafeColors());
     QCOMPARE(Current(), SafeOrange);
     StepGreen(*Form, stepByKeys, true);
-    QCOMPARE(Form->dg->text(), QStringLiteral("154"));
+    QCOMPARE(FORM_CONTROL(Form, dg)->text(), QStringLiteral("154"));
     QCOMPARE(Current(), (TColorChannels {255, 154, 0}));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
 void TestSwatchCommands::paletteDropsDownAndHides()
 {
-    TVelSafePalette *palette = Form->VelSafePalette1;
+    TVelSafePalette *palette = FORM_CONTROL(Form, VelSafePalette1);
     Fixture->StartWith(255, 128, 0);
     QVERIFY(palette->isHidden());
 
-    FormFixture::Click(Form->webclr);
+    FormFixture::Click(FORM_CONTROL(Form, webclr));
     QVERIFY(palette->isVisible());
     QCOMPARE(palette->Color(), Packed(SafeOrange));
     // Right below the web-safe swatch, right edges aligned.
-    const QRect swatch(Form->webclr->mapTo(Form, QPoint(0, 0)), Form->webclr->size());
+    const QRect swatch(FORM_CONTROL(Form, webclr)->mapTo(Form, QPoint(0, 0)), FORM_CONTROL(Form, webclr)->size());
     QCOMPARE(palette->geometry().top(), swatch.bottom() + 1);
     QCOMPARE(palette->geometry().right(), swatch.right());
     // Above the controls it hangs over.
-    for (QWidget *under : std::initializer_list<QWidget *> {Form->btnCc, Form->btnWebc, Form->p}) {
+    for (QWidget *under : std::initializer_list<QWidget *> {FORM_CONTROL(Form, btnCc), FORM_CONTROL(Form, btnWebc), FORM_CONTROL(Form, p)}) {
         const QRect overlap
             = palette->geometry() & QRect(under->mapTo(Form, QPoint(0, 0)), under->size());
         QVERIFY(!overlap.isEmpty());
@@ -289,11 +289,11 @@ void TestSwatchCommands::paletteDropsDownAndHides()
     }
 
     // The "v" mark takes its own click and toggles nothing.
-    FormFixture::Click(Form->Label12);
+    FormFixture::Click(FORM_CONTROL(Form, Label12));
     QVERIFY(palette->isVisible());
-    FormFixture::Click(Form->webclr);
+    FormFixture::Click(FORM_CONTROL(Form, webclr));
     QVERIFY(palette->isHidden());
-    FormFixture::Click(Form->Label12);
+    FormFixture::Click(FORM_CONTROL(Form, Label12));
     QVERIFY(palette->isHidden());
     QCOMPARE(Current(), Orange);
 }
@@ -313,49 +313,49 @@ void TestSwatchCommands::palettePick()
     QFETCH(TColorChannels, cell);
     Fixture->StartWith(255, 128, 0);
     if (webSafe)
-        FormFixture::Click(Form->cSafe);
-    FormFixture::Click(Form->webclr);
+        FormFixture::Click(FORM_CONTROL(Form, cSafe));
+    FormFixture::Click(FORM_CONTROL(Form, webclr));
 
-    FormFixture::Click(Form->VelSafePalette1, CellOf(cell));
+    FormFixture::Click(FORM_CONTROL(Form, VelSafePalette1), CellOf(cell));
     QCOMPARE(Current(), cell);
-    QVERIFY(Form->VelSafePalette1->isHidden());
-    QVERIFY(Form->lsmile->isVisible());
-    QCOMPARE(Form->clr->Color(), Packed(cell));
-    QCOMPARE(Form->clrpick->SafeColors(), webSafe);
+    QVERIFY(FORM_CONTROL(Form, VelSafePalette1)->isHidden());
+    QVERIFY(FORM_CONTROL(Form, lsmile)->isVisible());
+    QCOMPARE(FORM_CONTROL(Form, clr)->Color(), Packed(cell));
+    QCOMPARE(FORM_CONTROL(Form, clrpick)->SafeColors(), webSafe);
 }
 
 // No refresh runs: the hex editor keeps the lowercase text that any refresh would rewrite.
 void TestSwatchCommands::pickOfTheCurrentCellOnlyHides()
 {
     Fixture->StartWith(255, 153, 0);
-    FormFixture::SelectAllIn(Form->c1);
-    QTest::keyClicks(Form->c1, QStringLiteral("ff"));
-    QTest::keyClick(Form->c1, Qt::Key_Tab);
-    QCOMPARE(Form->c1->text(), QStringLiteral("ff"));
+    FormFixture::SelectAllIn(FORM_CONTROL(Form, c1));
+    QTest::keyClicks(FORM_CONTROL(Form, c1), QStringLiteral("ff"));
+    QTest::keyClick(FORM_CONTROL(Form, c1), Qt::Key_Tab);
+    QCOMPARE(FORM_CONTROL(Form, c1)->text(), QStringLiteral("ff"));
 
-    FormFixture::Click(Form->webclr);
-    FormFixture::Click(Form->VelSafePalette1, CellOf(SafeOrange));
-    QVERIFY(Form->VelSafePalette1->isHidden());
+    FormFixture::Click(FORM_CONTROL(Form, webclr));
+    FormFixture::Click(FORM_CONTROL(Form, VelSafePalette1), CellOf(SafeOrange));
+    QVERIFY(FORM_CONTROL(Form, VelSafePalette1)->isHidden());
     QCOMPARE(Current(), SafeOrange);
-    QCOMPARE(Form->c1->text(), QStringLiteral("ff"));
+    QCOMPARE(FORM_CONTROL(Form, c1)->text(), QStringLiteral("ff"));
 }
 
 void TestSwatchCommands::paletteMarkFollowsTheColor()
 {
-    FormFixture::Click(Form->webclr);
-    FormFixture::PasteInto(Form->efull, QStringLiteral("#346597"));
-    QVERIFY(Form->VelSafePalette1->isVisible());
-    QCOMPARE(Form->VelSafePalette1->Color(), RGB(51, 102, 153));
-    FormFixture::Click(Form->u3, UpperHalf(Form->u3));
-    QVERIFY(Form->VelSafePalette1->isVisible());
-    QCOMPARE(Form->VelSafePalette1->Color(), RGB(51, 102, 153));
-    QCOMPARE(Form->VelSafePalette1->Color(), Form->webclr->Color());
+    FormFixture::Click(FORM_CONTROL(Form, webclr));
+    FormFixture::PasteInto(FORM_CONTROL(Form, efull), QStringLiteral("#346597"));
+    QVERIFY(FORM_CONTROL(Form, VelSafePalette1)->isVisible());
+    QCOMPARE(FORM_CONTROL(Form, VelSafePalette1)->Color(), RGB(51, 102, 153));
+    FormFixture::Click(FORM_CONTROL(Form, u3), UpperHalf(FORM_CONTROL(Form, u3)));
+    QVERIFY(FORM_CONTROL(Form, VelSafePalette1)->isVisible());
+    QCOMPARE(FORM_CONTROL(Form, VelSafePalette1)->Color(), RGB(51, 102, 153));
+    QCOMPARE(FORM_CONTROL(Form, VelSafePalette1)->Color(), FORM_CONTROL(Form, webclr)->Color());
 }
 
 // The pick stores the cell's color without drawing it; showing the palette again must draw it.
 void TestSwatchCommands::paletteShownAgainFramesThePickedCell()
 {
-    TVelSafePalette *palette = Form->VelSafePalette1;
+    TVelSafePalette *palette = FORM_CONTROL(Form, VelSafePalette1);
     const TColorChannels first {51, 153, 204};
     const TColorChannels picked {153, 51, 153};
     // The frame covers the cell's two outermost rings, the inner one otherwise the cell's color.
@@ -363,14 +363,14 @@ void TestSwatchCommands::paletteShownAgainFramesThePickedCell()
         const QPoint ring = CellOf(cell) - QPoint(4, 4);
         return palette->grab().toImage().pixel(ring) == qRgb(255, 255, 255);
     };
-    FormFixture::PasteInto(Form->efull, QStringLiteral("#3399CC"));
-    FormFixture::Click(Form->webclr);
+    FormFixture::PasteInto(FORM_CONTROL(Form, efull), QStringLiteral("#3399CC"));
+    FormFixture::Click(FORM_CONTROL(Form, webclr));
     QVERIFY(framed(first));
     QVERIFY(!framed(picked));
 
     FormFixture::Click(palette, CellOf(picked));
     QVERIFY(palette->isHidden());
-    FormFixture::Click(Form->webclr);
+    FormFixture::Click(FORM_CONTROL(Form, webclr));
     QVERIFY(palette->isVisible());
     QVERIFY(framed(picked));
     QVERIFY(!framed(first));
@@ -390,7 +390,7 @@ void TestSwatchCommands::swatchesShowTheirExactColor()
 {
     QFETCH(QString, swatch);
     Fixture->StartWith(51, 102, 153);
-    Form->ptmp->setColor(RGB(51, 102, 153));
+    FORM_CONTROL(Form, ptmp)->setColor(RGB(51, 102, 153));
     auto *panel = Form->findChild<TPanel *>(swatch);
     QVERIFY(panel);
     QCOMPARE(panel->Color(), RGB(51, 102, 153));
@@ -400,7 +400,7 @@ void TestSwatchCommands::swatchesShowTheirExactColor()
     QTest::mousePress(panel, Qt::LeftButton, {}, inside);
     const QImage shown = panel->grab().toImage();
     QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(-5, -5)); // outside: no click
-    const QRect mark = Form->Label12->parentWidget() == panel ? Form->Label12->geometry() : QRect();
+    const QRect mark = FORM_CONTROL(Form, Label12)->parentWidget() == panel ? FORM_CONTROL(Form, Label12)->geometry() : QRect();
     QVERIFY(panel->contentsRect().width() >= 38);
     for (int y = panel->contentsRect().top(); y <= panel->contentsRect().bottom(); ++y) {
         for (int x = panel->contentsRect().left(); x <= panel->contentsRect().right(); ++x) {
@@ -434,10 +434,10 @@ void TestSwatchCommands::safeSwatchMarkReads()
     const auto light = qScopeGuard([] { UseDarkPalette(false); });
     QTRY_COMPARE(Form->palette() == DarkPalette(), dark);
     Fixture->StartWith(color.Red, color.Green, color.Blue);
-    QCOMPARE(Form->webclr->Color(), Packed(color));
+    QCOMPARE(FORM_CONTROL(Form, webclr)->Color(), Packed(color));
 
-    const QImage shown = Form->webclr->grab().toImage();
-    const QRect mark = Form->Label12->geometry() & Form->webclr->contentsRect();
+    const QImage shown = FORM_CONTROL(Form, webclr)->grab().toImage();
+    const QRect mark = FORM_CONTROL(Form, Label12)->geometry() & FORM_CONTROL(Form, webclr)->contentsRect();
     QVERIFY(!mark.isEmpty());
     double strongest = 1;
     for (int y = mark.top(); y <= mark.bottom(); ++y) {
@@ -469,24 +469,24 @@ void TestSwatchCommands::colorDialog()
     QFETCH(TColorChannels, result);
     Fixture->StartWith(255, 128, 0);
     if (webSafe)
-        FormFixture::Click(Form->cSafe);
+        FormFixture::Click(FORM_CONTROL(Form, cSafe));
     const TColorChannels start = Current();
-    FormFixture::Click(Form->webclr);
+    FormFixture::Click(FORM_CONTROL(Form, webclr));
 
     QColor openedOn;
     bool paletteShownOnOpening = true;
     TWindowAnswer<QColorDialog> answer([&](QColorDialog &dialog) {
         openedOn = dialog.currentColor();
-        paletteShownOnOpening = Form->VelSafePalette1->isVisible();
+        paletteShownOnOpening = FORM_CONTROL(Form, VelSafePalette1)->isVisible();
         dialog.setCurrentColor(QColor(10, 20, 30));
         accept ? dialog.accept() : dialog.reject();
     });
-    FormFixture::Click(Form->clr);
+    FormFixture::Click(FORM_CONTROL(Form, clr));
 
     QCOMPARE(openedOn, QColor(start.Red, start.Green, start.Blue));
     QVERIFY(!paletteShownOnOpening);
     QCOMPARE(Current(), result);
-    QCOMPARE(Form->clr->Color(), Packed(result));
+    QCOMPARE(FORM_CONTROL(Form, clr)->Color(), Packed(result));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include "CaptureOverlay.h"
 #include "ColorsForm.h"
 #include "ContrastWindow.h"
+#include "FormParts.h"
 #include "Translations.h"
 #include "WidgetCaption.h"
 
@@ -155,8 +156,8 @@ void TestTranslations::captionsFitTheirRoom()
     QList<QWidget *> controls = form.findChildren<QWidget *>();
     QStringList overflowing = Overflowing(controls);
     QStringList shared = SharedMnemonics(KeyCaptions(form));
-    form.btnStart->setText(QCoreApplication::translate("TfrmColors", "&Freeze"));
-    overflowing << Overflowing({form.btnStart});
+    FORM_CONTROL(&form, btnStart)->setText(QCoreApplication::translate("TfrmColors", "&Freeze"));
+    overflowing << Overflowing({FORM_CONTROL(&form, btnStart)});
     shared << SharedMnemonics(KeyCaptions(form));
     TContrastWindow contrast(&form);
     shared << SharedMnemonics(KeyCaptions(contrast));
@@ -198,15 +199,15 @@ void TestTranslations::unseenTextsAreTranslated()
     const auto name = [](QObject *object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
     };
-    QCOMPARE(name(form.dr), QStringLiteral("Rot dezimal"));
-    QCOMPARE(name(form.u3), QStringLiteral("Blau hex schrittweise ändern"));
-    QAccessibleInterface *stepper = QAccessible::queryAccessibleInterface(form.u3);
+    QCOMPARE(name(FORM_CONTROL(&form, dr)), QStringLiteral("Rot dezimal"));
+    QCOMPARE(name(FORM_CONTROL(&form, u3)), QStringLiteral("Blau hex schrittweise ändern"));
+    QAccessibleInterface *stepper = QAccessible::queryAccessibleInterface(FORM_CONTROL(&form, u3));
     QCOMPARE(stepper->child(0)->text(QAccessible::Name), QStringLiteral("Erhöhen"));
-    QCOMPARE(name(form.p), QStringLiteral("Webseite besuchen"));
-    QAccessibleInterface *bars = QAccessible::queryAccessibleInterface(form.clrpick);
+    QCOMPARE(name(FORM_CONTROL(&form, p)), QStringLiteral("Webseite besuchen"));
+    QAccessibleInterface *bars = QAccessible::queryAccessibleInterface(FORM_CONTROL(&form, clrpick));
     QCOMPARE(bars->text(QAccessible::Name), QStringLiteral("Farbverläufe"));
     QCOMPARE(bars->child(1)->text(QAccessible::Name), QStringLiteral("Grün"));
-    QAccessibleActionInterface *banner = QAccessible::queryAccessibleInterface(form.p)->actionInterface();
+    QAccessibleActionInterface *banner = QAccessible::queryAccessibleInterface(FORM_CONTROL(&form, p))->actionInterface();
     QVERIFY(banner);
     QVERIFY2(banner->actionNames().contains(QStringLiteral("Animation anhalten"))
                  || banner->actionNames().contains(QStringLiteral("Animation abspielen")),

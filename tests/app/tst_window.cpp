@@ -30,7 +30,7 @@ private slots:
 
 void TestWindow::tabOrder()
 {
-    QCOMPARE(QApplication::focusWidget(), Form->dr); // the first control that takes the focus
+    QCOMPARE(QApplication::focusWidget(), FORM_CONTROL(Form, dr)); // the first control that takes the focus
 
     QStringList order;
     for (int i = 0; i < 20; ++i) {
@@ -42,7 +42,7 @@ void TestWindow::tabOrder()
            "cSafe",     "btnCc",  "btnceq", "btnWebc", "btnweq", "btnStart", "czoom",
            "colorlist", "btnAdd", "btnDel", "btnLoad", "btnSave", "p"};
     QCOMPARE(order, expected);
-    QCOMPARE(QApplication::focusWidget(), Form->dr); // and round again
+    QCOMPARE(QApplication::focusWidget(), FORM_CONTROL(Form, dr)); // and round again
 }
 
 void TestWindow::rounding_data()
@@ -63,35 +63,35 @@ void TestWindow::rounding()
     QFETCH(QString, code);
     QFETCH(QString, webCode);
     QFETCH(bool, equal);
-    Form->cSafe->setChecked(webSafe);
+    FORM_CONTROL(Form, cSafe)->setChecked(webSafe);
     Fixture->Pick(100, 200, 30);
 
-    QCOMPARE(Form->btnCc->text(), code);
-    QCOMPARE(Form->efull->text(), code);
-    QCOMPARE(Form->btnWebc->text(), webCode);
-    QCOMPARE(Form->btnweq->text(), "=\"" + webCode + "\"");
-    QCOMPARE(!Form->lsmile->isHidden(), equal);
-    QCOMPARE(Form->VelSafePalette1->Color(), RGB(102, 204, 51));
-    QCOMPARE(Form->dg->text(), webSafe ? "204" : "200");
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), code);
+    QCOMPARE(FORM_CONTROL(Form, efull)->text(), code);
+    QCOMPARE(FORM_CONTROL(Form, btnWebc)->text(), webCode);
+    QCOMPARE(FORM_CONTROL(Form, btnweq)->text(), "=\"" + webCode + "\"");
+    QCOMPARE(!FORM_CONTROL(Form, lsmile)->isHidden(), equal);
+    QCOMPARE(FORM_CONTROL(Form, VelSafePalette1)->Color(), RGB(102, 204, 51));
+    QCOMPARE(FORM_CONTROL(Form, dg)->text(), webSafe ? "204" : "200");
 }
 
 // The press sets the channel while the editor is still active, then ends the editing; the drag
 // that follows refreshes every editor.
 void TestWindow::pressOnPickerLeavesFocusedEditorUntilNextRefresh()
 {
-    Fixture->Focus(Form->dr);
+    Fixture->Focus(FORM_CONTROL(Form, dr));
 
-    QTest::mousePress(Form->clrpick, Qt::LeftButton, {}, QPoint(130, 5));
+    QTest::mousePress(FORM_CONTROL(Form, clrpick), Qt::LeftButton, {}, QPoint(130, 5));
     QCOMPARE(Current(), (TColorChannels {130, 0, 0}));
-    QCOMPARE(Form->dr->text(), "0");
-    QCOMPARE(Form->c1->text(), "82");
-    QCOMPARE(Form->btnCc->text(), "#820000");
-    QVERIFY(!Form->dr->hasFocus());
+    QCOMPARE(FORM_CONTROL(Form, dr)->text(), "0");
+    QCOMPARE(FORM_CONTROL(Form, c1)->text(), "82");
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), "#820000");
+    QVERIFY(!FORM_CONTROL(Form, dr)->hasFocus());
 
-    QTest::mouseMove(Form->clrpick, QPoint(140, 5));
+    QTest::mouseMove(FORM_CONTROL(Form, clrpick), QPoint(140, 5));
     QCOMPARE(Current(), (TColorChannels {140, 0, 0}));
-    QCOMPARE(Form->dr->text(), "140");
-    QTest::mouseRelease(Form->clrpick, Qt::LeftButton, {}, QPoint(140, 5));
+    QCOMPARE(FORM_CONTROL(Form, dr)->text(), "140");
+    QTest::mouseRelease(FORM_CONTROL(Form, clrpick), Qt::LeftButton, {}, QPoint(140, 5));
 }
 
 void TestWindow::refreshWithUnchangedChannelsRunsNoChangeHandler()
@@ -100,25 +100,25 @@ void TestWindow::refreshWithUnchangedChannelsRunsNoChangeHandler()
     QCoreApplication::processEvents(); // the picker's pending screen update
 
     int editorChanges = 0;
-    for (TEdit *editor : std::initializer_list<TEdit *> {Form->dr, Form->dg, Form->db, Form->c1,
-                                                         Form->c2, Form->c3, Form->efull}) {
+    for (TEdit *editor : std::initializer_list<TEdit *> {FORM_CONTROL(Form, dr), FORM_CONTROL(Form, dg), FORM_CONTROL(Form, db), FORM_CONTROL(Form, c1),
+                                                         FORM_CONTROL(Form, c2), FORM_CONTROL(Form, c3), FORM_CONTROL(Form, efull)}) {
         editor->OnChange = [&editorChanges, handler = editor->OnChange](QObject *sender) {
             ++editorChanges;
             handler(sender);
         };
     }
     int pickerChanges = 0;
-    Form->clrpick->OnChange = [&pickerChanges, handler = Form->clrpick->OnChange](QObject *s) {
+    FORM_CONTROL(Form, clrpick)->OnChange = [&pickerChanges, handler = FORM_CONTROL(Form, clrpick)->OnChange](QObject *s) {
         ++pickerChanges;
         handler(s);
     };
 
-    Form->btnmvSafe->click(); // a web-safe color stays as it is, and the refresh runs anyway
+    FORM_CONTROL(Form, btnmvSafe)->click(); // a web-safe color stays as it is, and the refresh runs anyway
     QCOMPARE(pickerChanges, 0);
-    Form->clrpick->update(); // a repaint asked for by the platform refreshes too
+    FORM_CONTROL(Form, clrpick)->update(); // a repaint asked for by the platform refreshes too
     QTRY_COMPARE(pickerChanges, 1);
     QCOMPARE(editorChanges, 0);
-    QCOMPARE(Form->btnCc->text(), "#FFCC00");
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), "#FFCC00");
 }
 
 // 284 typed after 28: the picker's channel does not change, yet the views must show 28 (hex 1C)
@@ -126,23 +126,23 @@ void TestWindow::refreshWithUnchangedChannelsRunsNoChangeHandler()
 void TestWindow::channelsOutsideRangeAreCutToLowBits()
 {
     Fixture->Pick(28, 0, 0);
-    Fixture->Focus(Form->dr);
-    Form->dr->selectAll();
-    QTest::keyClicks(Form->dr, "284");
+    Fixture->Focus(FORM_CONTROL(Form, dr));
+    FORM_CONTROL(Form, dr)->selectAll();
+    QTest::keyClicks(FORM_CONTROL(Form, dr), "284");
 
-    QCOMPARE(Form->dr->text(), "284");
+    QCOMPARE(FORM_CONTROL(Form, dr)->text(), "284");
     QCOMPARE(Current(), (TColorChannels {28, 0, 0}));
-    QCOMPARE(Form->efull->text(), "#1C0000");
-    QCOMPARE(Form->btnCc->text(), "#1C0000");
-    QCOMPARE(Form->c1->text(), "1C");
+    QCOMPARE(FORM_CONTROL(Form, efull)->text(), "#1C0000");
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), "#1C0000");
+    QCOMPARE(FORM_CONTROL(Form, c1)->text(), "1C");
 
-    Fixture->Focus(Form->c2); // leaving the decimal editor clamps it
+    Fixture->Focus(FORM_CONTROL(Form, c2)); // leaving the decimal editor clamps it
     QCOMPARE(Current(), (TColorChannels {255, 0, 0}));
-    Form->c2->selectAll(); // pasted hex 100 while green is 0
-    Form->c2->insert("100");
-    QCOMPARE(Form->c2->text(), "100");
+    FORM_CONTROL(Form, c2)->selectAll(); // pasted hex 100 while green is 0
+    FORM_CONTROL(Form, c2)->insert("100");
+    QCOMPARE(FORM_CONTROL(Form, c2)->text(), "100");
     QCOMPARE(Current(), (TColorChannels {255, 0, 0}));
-    QCOMPARE(Form->efull->text(), "#FF0000");
+    QCOMPARE(FORM_CONTROL(Form, efull)->text(), "#FF0000");
 }
 
 using TRoad = std::function<void(TfrmColors &, FormFixture &)>;
@@ -156,32 +156,32 @@ void TestWindow::oneChangeRefreshesEachViewOnce_data()
         fixture.Pick(10, 20, 30);
     }) << TColorChannels {10, 20, 30};
     QTest::newRow("decimal typed") << TRoad([](TfrmColors &form, FormFixture &fixture) {
-        fixture.Focus(form.dg);
-        form.dg->selectAll();
-        QTest::keyClick(form.dg, Qt::Key_7);
+        fixture.Focus(FORM_CONTROL(&form, dg));
+        FORM_CONTROL(&form, dg)->selectAll();
+        QTest::keyClick(FORM_CONTROL(&form, dg), Qt::Key_7);
     }) << TColorChannels {1, 7, 3};
     QTest::newRow("hex pasted") << TRoad([](TfrmColors &form, FormFixture &) {
-        FormFixture::PasteInto(form.c3, "AB");
+        FormFixture::PasteInto(FORM_CONTROL(&form, c3), "AB");
     }) << TColorChannels {1, 2, 0xAB};
     QTest::newRow("triplet pasted") << TRoad([](TfrmColors &form, FormFixture &) {
-        FormFixture::PasteInto(form.efull, "#123456");
+        FormFixture::PasteInto(FORM_CONTROL(&form, efull), "#123456");
     }) << TColorChannels {0x12, 0x34, 0x56};
     QTest::newRow("triplet repaired") << TRoad([](TfrmColors &form, FormFixture &) {
-        FormFixture::PasteInto(form.efull, "#12#456");
+        FormFixture::PasteInto(FORM_CONTROL(&form, efull), "#12#456");
     }) << TColorChannels {0x12, 0, 0};
     QTest::newRow("stepper") << TRoad([](TfrmColors &form, FormFixture &) {
-        FormFixture::Click(form.u3, UpperHalf(form.u3));
+        FormFixture::Click(FORM_CONTROL(&form, u3), UpperHalf(FORM_CONTROL(&form, u3)));
     }) << TColorChannels {1, 2, 4};
     QTest::newRow("snap to web-safe") << TRoad([](TfrmColors &form, FormFixture &) {
-        form.btnmvSafe->click();
+        FORM_CONTROL(&form, btnmvSafe)->click();
     }) << TColorChannels {0, 0, 0};
     QTest::newRow("web-safe mode on") << TRoad([](TfrmColors &form, FormFixture &) {
-        form.cSafe->click();
+        FORM_CONTROL(&form, cSafe)->click();
     }) << TColorChannels {0, 0, 0};
     QTest::newRow("list row") << TRoad([](TfrmColors &form, FormFixture &) {
-        form.colorlist->Assign({"#FF8000 orange"});
-        form.colorlist->setItemIndex(0);
-        form.colorlist->OnClick(form.colorlist);
+        FORM_CONTROL(&form, colorlist)->Assign({"#FF8000 orange"});
+        FORM_CONTROL(&form, colorlist)->setItemIndex(0);
+        FORM_CONTROL(&form, colorlist)->OnClick(FORM_CONTROL(&form, colorlist));
     }) << TColorChannels {255, 128, 0};
 }
 
@@ -199,7 +199,7 @@ void TestWindow::oneChangeRefreshesEachViewOnce()
     road(*Form, *Fixture);
     QCOMPARE(Current(), expected);
     QCOMPARE(windowRefreshes, 1);
-    QCOMPARE(Form->btnCc->text(), QString::fromStdString(ColorCode(expected)));
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), QString::fromStdString(ColorCode(expected)));
     const TContrastWindow &contrast = *Form->ContrastWindow();
     QCOMPARE(contrast.SideColor(contrast.FollowingSide()), expected);
 }

@@ -1,6 +1,7 @@
 #include "SoakAction.h"
 
 #include "ColorsForm.h"
+#include "FormParts.h"
 
 #include <array>
 
@@ -155,17 +156,17 @@ TAction NextAction(std::mt19937 &generator, const TfrmColors &form)
     action.Kind = RandomKind(random);
     switch (action.Kind) {
     case TActionKind::PressPicker:
-        action.From = random.In(form.clrpick);
+        action.From = random.In(FORM_CONTROL(&form, clrpick));
         break;
     case TActionKind::DragPicker:
-        action.From = random.In(form.clrpick);
-        action.To = random.Around(form.clrpick);
+        action.From = random.In(FORM_CONTROL(&form, clrpick));
+        action.To = random.Around(FORM_CONTROL(&form, clrpick));
         break;
     case TActionKind::TypeKeys:
     case TActionKind::Paste: {
         action.Target = random.Below(int(std::size(EditorNames)));
         const QWidget *editors[]
-            = {form.dr, form.dg, form.db, form.c1, form.c2, form.c3, form.efull};
+            = {FORM_CONTROL(&form, dr), FORM_CONTROL(&form, dg), FORM_CONTROL(&form, db), FORM_CONTROL(&form, c1), FORM_CONTROL(&form, c2), FORM_CONTROL(&form, c3), FORM_CONTROL(&form, efull)};
         action.From = random.In(editors[action.Target]);
         action.Text = action.Kind == TActionKind::TypeKeys ? random.Keys() : random.Pasted();
         action.Confirm = random.Chance(70);
@@ -173,28 +174,28 @@ TAction NextAction(std::mt19937 &generator, const TfrmColors &form)
     }
     case TActionKind::ClickStepper:
         action.Target = random.Below(3);
-        action.From = random.In(form.u1);
+        action.From = random.In(FORM_CONTROL(&form, u1));
         break;
     case TActionKind::ClickSpinArrow:
         action.Target = random.Below(3);
-        action.From = random.In(form.dr->Button());
+        action.From = random.In(FORM_CONTROL(&form, dr)->Button());
         break;
     case TActionKind::CopyCode:
         action.Target = random.Below(int(std::size(CopyNames)));
         break;
     case TActionKind::ToggleSafe:
-        action.From = random.In(form.cSafe);
+        action.From = random.In(FORM_CONTROL(&form, cSafe));
         break;
     case TActionKind::PickSystemColor:
         action.Confirm = random.Chance(80);
         action.Color = QColor(random.Below(256), random.Below(256), random.Below(256));
         break;
     case TActionKind::ClickPalette:
-        action.From = random.In(form.VelSafePalette1);
+        action.From = random.In(FORM_CONTROL(&form, VelSafePalette1));
         break;
     case TActionKind::ClickListRow:
     case TActionKind::ListKey:
-        action.From = random.In(form.colorlist->viewport());
+        action.From = random.In(FORM_CONTROL(&form, colorlist)->viewport());
         action.Target = random.Below(int(std::size(ListKeyNames)));
         break;
     case TActionKind::LoadList:
@@ -206,7 +207,7 @@ TAction NextAction(std::mt19937 &generator, const TfrmColors &form)
         break;
     case TActionKind::ClickPicture:
     case TActionKind::HoverPicture:
-        action.From = random.In(form.imcap);
+        action.From = random.In(FORM_CONTROL(&form, imcap));
         break;
     case TActionKind::ChangeZoom:
     case TActionKind::TabKey:

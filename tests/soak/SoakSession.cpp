@@ -2,6 +2,7 @@
 
 #include "BannerLink.h"
 #include "ColorListText.h"
+#include "FormParts.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -132,20 +133,20 @@ bool TSoakSession::Activate()
 void TSoakSession::Perform(const TAction &action)
 {
     TfrmColors &form = Form();
-    QWidget *const editors[] = {form.dr, form.dg, form.db, form.c1, form.c2, form.c3, form.efull};
-    TSpinEdit *const spinEdits[] = {form.dr, form.dg, form.db};
-    QWidget *const steppers[] = {form.u1, form.u2, form.u3};
-    QWidget *const copyButtons[] = {form.btnCc, form.btnceq, form.btnWebc, form.btnweq};
+    QWidget *const editors[] = {FORM_CONTROL(&form, dr), FORM_CONTROL(&form, dg), FORM_CONTROL(&form, db), FORM_CONTROL(&form, c1), FORM_CONTROL(&form, c2), FORM_CONTROL(&form, c3), FORM_CONTROL(&form, efull)};
+    TSpinEdit *const spinEdits[] = {FORM_CONTROL(&form, dr), FORM_CONTROL(&form, dg), FORM_CONTROL(&form, db)};
+    QWidget *const steppers[] = {FORM_CONTROL(&form, u1), FORM_CONTROL(&form, u2), FORM_CONTROL(&form, u3)};
+    QWidget *const copyButtons[] = {FORM_CONTROL(&form, btnCc), FORM_CONTROL(&form, btnceq), FORM_CONTROL(&form, btnWebc), FORM_CONTROL(&form, btnweq)};
     switch (action.Kind) {
     case TActionKind::PressPicker:
-        UserClick(form.clrpick, action.From);
+        UserClick(FORM_CONTROL(&form, clrpick), action.From);
         break;
     case TActionKind::DragPicker: {
-        QTest::mousePress(form.clrpick, Qt::LeftButton, {}, action.From);
+        QTest::mousePress(FORM_CONTROL(&form, clrpick), Qt::LeftButton, {}, action.From);
         constexpr int steps = 4;
         for (int i = 1; i <= steps; ++i)
-            QTest::mouseMove(form.clrpick, action.From + (action.To - action.From) * i / steps);
-        QTest::mouseRelease(form.clrpick, Qt::LeftButton, {}, action.To);
+            QTest::mouseMove(FORM_CONTROL(&form, clrpick), action.From + (action.To - action.From) * i / steps);
+        QTest::mouseRelease(FORM_CONTROL(&form, clrpick), Qt::LeftButton, {}, action.To);
         break;
     }
     case TActionKind::TypeKeys:
@@ -166,27 +167,27 @@ void TSoakSession::Perform(const TAction &action)
         UserClick(copyButtons[action.Target]);
         break;
     case TActionKind::SnapToSafe:
-        UserClick(form.btnmvSafe);
+        UserClick(FORM_CONTROL(&form, btnmvSafe));
         break;
     case TActionKind::ToggleSafe:
-        UserClick(form.cSafe, action.From);
+        UserClick(FORM_CONTROL(&form, cSafe), action.From);
         break;
     case TActionKind::PickSystemColor:
         Plan.Color = action.Color;
         Plan.Confirm = action.Confirm;
-        UserClick(form.clr);
+        UserClick(FORM_CONTROL(&form, clr));
         break;
     case TActionKind::TogglePalette:
-        UserClick(form.webclr);
+        UserClick(FORM_CONTROL(&form, webclr));
         break;
     case TActionKind::ClickPalette:
-        UserClick(form.VelSafePalette1, action.From);
+        UserClick(FORM_CONTROL(&form, VelSafePalette1), action.From);
         break;
     case TActionKind::ClickListRow:
-        UserClick(form.colorlist->viewport(), action.From);
+        UserClick(FORM_CONTROL(&form, colorlist)->viewport(), action.From);
         break;
     case TActionKind::ListKey: {
-        UserClick(form.colorlist->viewport(), action.From);
+        UserClick(FORM_CONTROL(&form, colorlist)->viewport(), action.From);
         const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
             {Qt::Key_Up, {}},  {Qt::Key_Down, {}},   {Qt::Key_Home, {}},
             {Qt::Key_End, {}}, {Qt::Key_Delete, {}}, {Qt::Key_Delete, Qt::ShiftModifier},
@@ -197,38 +198,38 @@ void TSoakSession::Perform(const TAction &action)
         break;
     }
     case TActionKind::AddColor:
-        UserClick(form.btnAdd);
+        UserClick(FORM_CONTROL(&form, btnAdd));
         break;
     case TActionKind::DeleteColor:
-        UserClick(form.btnDel);
+        UserClick(FORM_CONTROL(&form, btnDel));
         break;
     case TActionKind::LoadList:
         Plan.Path = Folder().filePath(QStringLiteral("load.clr"));
         Plan.Confirm = action.Confirm;
         if (QFile file(Plan.Path); file.open(QIODevice::WriteOnly))
             file.write(action.Bytes);
-        UserClick(form.btnLoad);
+        UserClick(FORM_CONTROL(&form, btnLoad));
         break;
     case TActionKind::SaveList:
         Plan.Path = Folder().filePath(QStringLiteral("save.clr"));
         Plan.Confirm = action.Confirm;
-        UserClick(form.btnSave);
+        UserClick(FORM_CONTROL(&form, btnSave));
         break;
     case TActionKind::CaptureStartFreeze:
-        UserClick(form.btnStart);
+        UserClick(FORM_CONTROL(&form, btnStart));
         break;
     case TActionKind::ClickPicture:
-        UserClick(form.imcap, action.From);
+        UserClick(FORM_CONTROL(&form, imcap), action.From);
         break;
     case TActionKind::HoverPicture:
-        UserMove(form.imcap, action.From);
+        UserMove(FORM_CONTROL(&form, imcap), action.From);
         break;
     case TActionKind::ChangeZoom:
-        form.czoom->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form.czoom, action.Target ? Qt::Key_Down : Qt::Key_Up);
+        FORM_CONTROL(&form, czoom)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(FORM_CONTROL(&form, czoom), action.Target ? Qt::Key_Down : Qt::Key_Up);
         break;
     case TActionKind::ClickBanner:
-        UserClick(form.p);
+        UserClick(FORM_CONTROL(&form, p));
         break;
     case TActionKind::TabKey: {
         QWidget *focused = QApplication::focusWidget();
@@ -361,7 +362,7 @@ std::optional<TFailure> TSoakSession::CheckErrors(qsizetype before) const
     }
     const TfrmColors &form = *Fixture.Form;
     const std::pair<const QWidget *, const TEdit *> steppers[]
-        = {{form.u1, form.c1}, {form.u2, form.c2}, {form.u3, form.c3}};
+        = {{FORM_CONTROL(&form, u1), FORM_CONTROL(&form, c1)}, {FORM_CONTROL(&form, u2), FORM_CONTROL(&form, c2)}, {FORM_CONTROL(&form, u3), FORM_CONTROL(&form, c3)}};
     const auto clicked = std::find_if(std::begin(steppers), std::end(steppers),
                                       [this](const auto &pair) { return pair.first == LastHit; });
     const bool fromItsEditor
@@ -374,10 +375,10 @@ std::optional<TFailure> TSoakSession::CheckErrors(qsizetype before) const
 std::optional<TFailure> TSoakSession::CheckOutcome(const TAction &action) const
 {
     const TfrmColors &form = *Fixture.Form;
-    const TStringList &items = form.colorlist->Items();
+    const TStringList &items = FORM_CONTROL(&form, colorlist)->Items();
     switch (action.Kind) {
     case TActionKind::CopyCode: {
-        const QAbstractButton *buttons[] = {form.btnCc, form.btnceq, form.btnWebc, form.btnweq};
+        const QAbstractButton *buttons[] = {FORM_CONTROL(&form, btnCc), FORM_CONTROL(&form, btnceq), FORM_CONTROL(&form, btnWebc), FORM_CONTROL(&form, btnweq)};
         const QString caption = buttons[action.Target]->text();
         const QString copied = QGuiApplication::clipboard()->text();
         if (LastHit == buttons[action.Target] && copied != caption)
@@ -387,7 +388,7 @@ std::optional<TFailure> TSoakSession::CheckOutcome(const TAction &action) const
         break;
     }
     case TActionKind::ClickBanner:
-        if (LastHit == form.p && OpenedUrls != QStringList {QString::fromUtf8(BannerLink)})
+        if (LastHit == FORM_CONTROL(&form, p) && OpenedUrls != QStringList {QString::fromUtf8(BannerLink)})
             return TFailure {QStringLiteral("banner link"),
                              "opened [" + OpenedUrls.join(QStringLiteral(", ")) + ']'};
         break;

@@ -3,6 +3,7 @@
 #include "ActiveControl.h"
 #include "ColorsForm.h"
 #include "CurrentColor.h"
+#include "FormParts.h"
 #include "QtColors.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ QString Seen(const QString &shown, const QString &expected)
 const QWidget *TViewOracle::FocusedEditor() const
 {
     const QWidget *const editors[]
-        = {Form.dr, Form.dg, Form.db, Form.c1, Form.c2, Form.c3, Form.efull};
+        = {FORM_CONTROL(&Form, dr), FORM_CONTROL(&Form, dg), FORM_CONTROL(&Form, db), FORM_CONTROL(&Form, c1), FORM_CONTROL(&Form, c2), FORM_CONTROL(&Form, c3), FORM_CONTROL(&Form, efull)};
     const QWidget *focused = ActiveControl(&Form);
     const auto editor = std::find(std::begin(editors), std::end(editors), focused);
     return editor == std::end(editors) ? nullptr : *editor;
@@ -69,7 +70,7 @@ void TViewOracle::NoteLeftEditors()
     const QWidget *focused = FocusedEditor();
     if (FocusedBefore && FocusedBefore != focused) {
         const auto *edit = static_cast<const QLineEdit *>(FocusedBefore);
-        Left.insert(FocusedBefore, {edit->text(), channels, Form.clrpick->SafeColors()});
+        Left.insert(FocusedBefore, {edit->text(), channels, FORM_CONTROL(&Form, clrpick)->SafeColors()});
     }
     if (focused)
         Left.remove(focused);
@@ -77,9 +78,9 @@ void TViewOracle::NoteLeftEditors()
 
 bool TViewOracle::LeftAsAllowed(const QWidget *editor, const TLeft &left) const
 {
-    if (editor == Form.efull)
+    if (editor == FORM_CONTROL(&Form, efull))
         return left.Text.isEmpty(); // emptied by the user: no refresh runs on an empty box
-    if (editor == Form.c1 || editor == Form.c2 || editor == Form.c3)
+    if (editor == FORM_CONTROL(&Form, c1) || editor == FORM_CONTROL(&Form, c2) || editor == FORM_CONTROL(&Form, c3))
         return !left.Text.isEmpty(); // leaving refills an empty hex editor
     // A decimal editor is clamped, and snapped in web-safe mode, when left.
     bool ok = false;
@@ -112,7 +113,7 @@ std::optional<TFailure> TViewOracle::After()
     ++JudgedCount;
     const bool safe = SafeChannel(ch.Red) == ch.Red && SafeChannel(ch.Green) == ch.Green
         && SafeChannel(ch.Blue) == ch.Blue;
-    if (auto failure = Expect(!Form.clrpick->SafeColors() || safe,
+    if (auto failure = Expect(!FORM_CONTROL(&Form, clrpick)->SafeColors() || safe,
                               "web-safe channels in web-safe mode", Described(ch)))
         return failure;
     if (auto failure = CheckColors(ch))
@@ -126,15 +127,15 @@ std::optional<TFailure> TViewOracle::CheckColors(const TColorChannels &ch) const
 {
     const TColor color = RGB(ch.Red, ch.Green, ch.Blue);
     const TColor safeColor = RGB(SafeChannel(ch.Red), SafeChannel(ch.Green), SafeChannel(ch.Blue));
-    const TVelColorPick &picker = *Form.clrpick;
-    const bool smile = Form.lsmile->isVisibleTo(Form.grpColors);
+    const TVelColorPick &picker = *FORM_CONTROL(&Form, clrpick);
+    const bool smile = FORM_CONTROL(&Form, lsmile)->isVisibleTo(FORM_CONTROL(&Form, grpColors));
     const std::pair<bool, const char *> colors[] = {
-        {Form.clr->Color() == color, "clr"},
+        {FORM_CONTROL(&Form, clr)->Color() == color, "clr"},
         {picker.Color() == color, "clrpick Color"},
         {picker.Red() == ch.Red && picker.Green() == ch.Green && picker.Blue() == ch.Blue,
          "clrpick channels"},
-        {Form.webclr->Color() == safeColor, "webclr"},
-        {Form.VelSafePalette1->Color() == safeColor, "VelSafePalette1 Color"},
+        {FORM_CONTROL(&Form, webclr)->Color() == safeColor, "webclr"},
+        {FORM_CONTROL(&Form, VelSafePalette1)->Color() == safeColor, "VelSafePalette1 Color"},
         {smile == (color == safeColor), "lsmile"},
     };
     for (const auto &[holds, check] : colors) {
@@ -142,11 +143,11 @@ std::optional<TFailure> TViewOracle::CheckColors(const TColorChannels &ch) const
             continue;
         const QString seen = QStringLiteral("; clr %1, clrpick %2 (%3, %4, %5), webclr %6, "
                                             "palette %7, lsmile %8")
-                                 .arg(Hex(Form.clr->Color()), Hex(picker.Color()))
+                                 .arg(Hex(FORM_CONTROL(&Form, clr)->Color()), Hex(picker.Color()))
                                  .arg(picker.Red())
                                  .arg(picker.Green())
                                  .arg(picker.Blue())
-                                 .arg(Hex(Form.webclr->Color()), Hex(Form.VelSafePalette1->Color()),
+                                 .arg(Hex(FORM_CONTROL(&Form, webclr)->Color()), Hex(FORM_CONTROL(&Form, VelSafePalette1)->Color()),
                                       smile ? "shown" : "hidden");
         return TFailure {QString::fromLatin1(check), Described(ch) + seen};
     }
@@ -159,10 +160,10 @@ std::optional<TFailure> TViewOracle::CheckCaptions(const TColorChannels &ch) con
     const QString safeCode
         = Text(ColorCode(SafeChannel(ch.Red), SafeChannel(ch.Green), SafeChannel(ch.Blue)));
     const std::pair<const QAbstractButton *, QString> captions[] = {
-        {Form.btnCc, code},
-        {Form.btnceq, Text(QuotedCode(code.toStdString()))},
-        {Form.btnWebc, safeCode},
-        {Form.btnweq, Text(QuotedCode(safeCode.toStdString()))},
+        {FORM_CONTROL(&Form, btnCc), code},
+        {FORM_CONTROL(&Form, btnceq), Text(QuotedCode(code.toStdString()))},
+        {FORM_CONTROL(&Form, btnWebc), safeCode},
+        {FORM_CONTROL(&Form, btnweq), Text(QuotedCode(safeCode.toStdString()))},
     };
     for (const auto &[button, expected] : captions) {
         if (button->text() != expected)
@@ -174,10 +175,10 @@ std::optional<TFailure> TViewOracle::CheckCaptions(const TColorChannels &ch) con
 std::optional<TFailure> TViewOracle::CheckEditors(const TColorChannels &ch) const
 {
     const std::pair<const QWidget *, QString> editors[] = {
-        {Form.dr, QString::number(ch.Red)},    {Form.dg, QString::number(ch.Green)},
-        {Form.db, QString::number(ch.Blue)},   {Form.c1, Text(ChannelHex(ch.Red))},
-        {Form.c2, Text(ChannelHex(ch.Green))}, {Form.c3, Text(ChannelHex(ch.Blue))},
-        {Form.efull, ColorCodeText(ch)},
+        {FORM_CONTROL(&Form, dr), QString::number(ch.Red)},    {FORM_CONTROL(&Form, dg), QString::number(ch.Green)},
+        {FORM_CONTROL(&Form, db), QString::number(ch.Blue)},   {FORM_CONTROL(&Form, c1), Text(ChannelHex(ch.Red))},
+        {FORM_CONTROL(&Form, c2), Text(ChannelHex(ch.Green))}, {FORM_CONTROL(&Form, c3), Text(ChannelHex(ch.Blue))},
+        {FORM_CONTROL(&Form, efull), ColorCodeText(ch)},
     };
     for (const auto &[editor, expected] : editors) {
         if (auto failure = CheckEditor(editor, expected))

@@ -6,6 +6,7 @@
 #include "ColorsForm.h"
 #include "CurrentColor.h"
 #include "ErrorReports.h"
+#include "FormParts.h"
 #include "ScopedEnvironment.h"
 
 #include <QClipboard>
@@ -39,7 +40,7 @@ struct FormFixture
         Form->show();
         Form->activateWindow();
         return QTest::qWaitForWindowActive(Form.get())
-            && QTest::qWaitFor([this] { return !Form->btnCc->text().isEmpty(); });
+            && QTest::qWaitFor([this] { return !FORM_CONTROL(Form, btnCc)->text().isEmpty(); });
     }
 
     // Gives a control the keyboard focus the way a user's click would (exit handlers run).
@@ -52,7 +53,7 @@ struct FormFixture
     TColorChannels Current() const { return Form->CurrentColor().Channels(); }
 
     // Sets the current color through the picker, the road the palette, dialog and capture take.
-    void Pick(int red, int green, int blue) { Form->clrpick->setColor(RGB(red, green, blue)); }
+    void Pick(int red, int green, int blue) { FORM_CONTROL(Form, clrpick)->setColor(RGB(red, green, blue)); }
 
     // A start color that every editor shows: no editor keeps the focus, as after a press on the
     // picker.
@@ -91,7 +92,7 @@ struct FormFixture
     void Refresh()
     {
         QCoreApplication::processEvents();
-        Form->clrpick->repaint();
+        FORM_CONTROL(Form, clrpick)->repaint();
     }
 
     TErrorReports Errors;

@@ -1,6 +1,7 @@
 #include "StillCaptureTest.h"
 
 #include "CaptureOverlay.h"
+#include "FormParts.h"
 #include "ProgramRun.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ bool TestStillCapture::Show(FormFixture &fixture)
         return fixture.Show();
     fixture.Form->show();
     return QTest::qWaitForWindowExposed(fixture.Form.get())
-        && QTest::qWaitFor([&] { return !fixture.Form->btnCc->text().isEmpty(); });
+        && QTest::qWaitFor([&] { return !FORM_CONTROL(fixture.Form, btnCc)->text().isEmpty(); });
 }
 
 bool TestStillCapture::StillShown(TfrmColors &form) const
@@ -115,7 +116,7 @@ void TestStillCapture::pickOnEveryMonitor()
     FormFixture fixture;
     QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
-    form.czoom->setCurrentIndex(zoom - 1);
+    FORM_CONTROL(&form, czoom)->setCurrentIndex(zoom - 1);
     // Resting on the target while the still is taken, as a user who points and presses Alt+C:
     // no pointer drawn into the still may hide it.
     QVERIFY(Input.MoveTo(monitor, device));
@@ -123,15 +124,15 @@ void TestStillCapture::pickOnEveryMonitor()
     if (QTest::currentTestFailed())
         return;
 
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
-    QCOMPARE(form.btnStart->text(), "&Freeze");
+    QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
+    QCOMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Freeze");
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
     QCOMPARE(form.StillCaptureWindows().front()->title(), "Capture from screen");
     CheckScreenshotRemoved();
 
     QVERIFY(BringPointer(form, monitor, device));
     // The magnifier follows the pointer and the main window's picture with it.
-    QTRY_COMPARE(form.imcap->Picture().pixel(66, 63), DeviceColor(monitor, device));
+    QTRY_COMPARE(FORM_CONTROL(&form, imcap)->Picture().pixel(66, 63), DeviceColor(monitor, device));
     const QPoint picked = device + keys;
     if (keys.isNull()) {
         QVERIFY(Input.Click());
@@ -144,11 +145,11 @@ void TestStillCapture::pickOnEveryMonitor()
         QVERIFY(Input.Type(presses << Return));
     }
     const QRgb expected = DeviceColor(monitor, picked);
-    QTRY_COMPARE(form.btnCc->text(), QColor(expected).name().toUpper());
+    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(expected).name().toUpper());
     QVERIFY(form.StillCaptureWindows().empty());
-    QCOMPARE(form.btnStart->text(), "&Capture");
-    QCOMPARE(form.imcap->Tag, 2);
-    const QImage &picture = form.imcap->Picture();
+    QCOMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Capture");
+    QCOMPARE(FORM_CONTROL(&form, imcap)->Tag, 2);
+    const QImage &picture = FORM_CONTROL(&form, imcap)->Picture();
     QCOMPARE(picture.pixel(66, 63), expected);
     const int half = zoom == 8 ? 8 : 66;
     QCOMPARE(picture.pixel(0, 0), DeviceColor(monitor, picked - QPoint(half, zoom == 8 ? 8 : 63)));
@@ -163,15 +164,15 @@ void TestStillCapture::escapeTakesNothing()
     PrepareScreen();
     if (QTest::currentTestFailed())
         return;
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
     QVERIFY(BringPointer(form, 0, QPoint(300, 300)));
-    QTRY_VERIFY(form.imcap->HasPicture());
+    QTRY_VERIFY(FORM_CONTROL(&form, imcap)->HasPicture());
     QTRY_VERIFY(KeysOnStill(form));
     QVERIFY(Input.Type({Escape}));
     QTRY_VERIFY(form.StillCaptureWindows().empty());
-    QCOMPARE(form.btnStart->text(), "&Capture");
-    QCOMPARE(form.btnCc->text(), "#010203");
+    QCOMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Capture");
+    QCOMPARE(FORM_CONTROL(&form, btnCc)->text(), "#010203");
     QVERIFY(fixture.Errors.Texts.isEmpty());
 }
 
@@ -192,12 +193,12 @@ void TestStillCapture::captureAtStart()
     if (QTest::currentTestFailed())
         return;
     form.ShowCapturing();
-    QCOMPARE(form.btnStart->text(), "&Freeze");
+    QCOMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Freeze");
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
     QVERIFY(!form.isVisible());
     QVERIFY(BringPointer(form, last, PickedPixel));
     QVERIFY(Input.Click());
-    QTRY_COMPARE(form.btnCc->text(), QColor(DeviceColor(last, PickedPixel)).name().toUpper());
+    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(DeviceColor(last, PickedPixel)).name().toUpper());
     QVERIFY(form.isVisible());
     QVERIFY(form.StillCaptureWindows().empty());
     QVERIFY(fixture.Errors.Texts.isEmpty());

@@ -1,3 +1,4 @@
+#include "FormParts.h"
 #include "StillCaptureWithPortal.h"
 
 #include <QScopeGuard>
@@ -16,7 +17,7 @@ void TestStillCaptureWithPortal::desktopPickerFallback()
     QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
     fixture.Pick(1, 2, 3);
-    form.imcap->PictureToDrawOn().fill(qRgb(9, 8, 7));
+    FORM_CONTROL(&form, imcap)->PictureToDrawOn().fill(qRgb(9, 8, 7));
     const QPoint device(321, 123);
     QVERIFY(Input.MoveTo(0, device));
     PrepareScreen();
@@ -26,8 +27,8 @@ void TestStillCaptureWithPortal::desktopPickerFallback()
     const auto screenshotsWork = qScopeGuard([&] { RefuseScreenshots(false); });
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The desktop gave no screenshot"));
 
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
-    QCOMPARE(form.btnStart->text(), "&Freeze");
+    QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
+    QCOMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Freeze");
     AnswerRefusal();
     if (QTest::currentTestFailed())
         return;
@@ -35,21 +36,21 @@ void TestStillCaptureWithPortal::desktopPickerFallback()
     // half a second apart, until it answers.
     QVERIFY(QTest::qWaitFor(
         [&] {
-            if (form.btnStart->text() == "&Capture")
+            if (FORM_CONTROL(&form, btnStart)->text() == "&Capture")
                 return true;
             const bool sent = cancel ? Input.Type({Escape}) : Input.Click();
             QTest::qWait(500);
-            return sent && form.btnStart->text() == "&Capture";
+            return sent && FORM_CONTROL(&form, btnStart)->text() == "&Capture";
         },
         30000));
     QVERIFY(form.StillCaptureWindows().empty());
     if (cancel) {
         QCOMPARE(fixture.Errors.Texts,
                  QStringList {"Cannot capture the screen: " + CancelledReason() + '.'});
-        QCOMPARE(form.btnCc->text(), "#010203");
+        QCOMPARE(FORM_CONTROL(&form, btnCc)->text(), "#010203");
     } else {
         QVERIFY(fixture.Errors.Texts.isEmpty());
-        QCOMPARE(form.btnCc->text(), QColor(DeviceColor(0, device)).name().toUpper());
+        QCOMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(DeviceColor(0, device)).name().toUpper());
     }
-    QCOMPARE(form.imcap->Picture().pixel(66, 63), qRgb(9, 8, 7)); // the picture stays
+    QCOMPARE(FORM_CONTROL(&form, imcap)->Picture().pixel(66, 63), qRgb(9, 8, 7)); // the picture stays
 }

@@ -1,5 +1,6 @@
 #include "CaptureOverlay.h"
 #include "CaptureSession.h"
+#include "FormParts.h"
 #include "LoopWatch.h"
 #include "ProcessStatus.h"
 #include "ProgramRun.h"
@@ -120,29 +121,29 @@ void TestStillCaptureStandIn::fallbackAndErrors()
     QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
     form.SetCaptureTimeout(std::chrono::milliseconds(500));
-    form.imcap->PictureToDrawOn().fill(qRgb(9, 8, 7));
+    FORM_CONTROL(&form, imcap)->PictureToDrawOn().fill(qRgb(9, 8, 7));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The desktop gave no screenshot"));
 
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
-    QCOMPARE(form.btnStart->text(), "&Freeze");
-    QTRY_COMPARE(form.btnStart->text(), "&Capture");
+    QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
+    QCOMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Freeze");
+    QTRY_COMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Capture");
     QVERIFY(form.StillCaptureWindows().empty());
     QCOMPARE(Portal.PickColorCalls, portalThere ? 1 : 0);
     if (color.isEmpty()) {
         QCOMPARE(fixture.Errors.Texts, QStringList {"Cannot capture the screen: " + error + "."});
-        QCOMPARE(form.btnCc->text(), "#000000");
+        QCOMPARE(FORM_CONTROL(&form, btnCc)->text(), "#000000");
     } else {
         QVERIFY(fixture.Errors.Texts.isEmpty());
-        QCOMPARE(form.btnCc->text(), color);
+        QCOMPARE(FORM_CONTROL(&form, btnCc)->text(), color);
     }
-    QCOMPARE(form.imcap->Picture().pixel(66, 63), qRgb(9, 8, 7)); // the picture stays
+    QCOMPARE(FORM_CONTROL(&form, imcap)->Picture().pixel(66, 63), qRgb(9, 8, 7)); // the picture stays
     // Alive and able to capture again.
     Portal.ScreenshotAnswer = TAnswer::Give;
     form.SetCaptureTimeout(std::chrono::seconds(60));
     if (portalThere) {
-        QTest::mouseClick(form.btnStart, Qt::LeftButton);
+        QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
         QTRY_VERIFY(StillShown(form));
-        QTest::mouseClick(form.btnStart, Qt::LeftButton); // the button still freezes
+        QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton); // the button still freezes
         QVERIFY(form.StillCaptureWindows().empty());
     }
 }
@@ -188,7 +189,7 @@ void TestStillCaptureStandIn::keysStayWithThePointer()
     enter.At = QPointF(device) / enter.Screen->devicePixelRatio();
     qApp->installEventFilter(&enter);
 
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
     qApp->removeEventFilter(&enter);
     // Every request for the keys carried out: where a late one took them to the other monitor,
@@ -197,7 +198,7 @@ void TestStillCaptureStandIn::keysStayWithThePointer()
     QVERIFY(QGuiApplication::focusWindow());
     QCOMPARE(QGuiApplication::focusWindow()->screen(), enter.Screen);
     QVERIFY(Input.Type({Right, Return}));
-    QTRY_COMPARE(form.btnCc->text(),
+    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(),
                  QColor(DeviceColor(last, device + QPoint(1, 0))).name().toUpper());
     QVERIFY(fixture.Errors.Texts.isEmpty());
 }
@@ -212,7 +213,7 @@ void TestStillCaptureStandIn::pointerToldAgainKeepsTheKeysSteps()
     TfrmColors &form = *fixture.Form;
     const QPoint device(200, 150); // on the first monitor, of scale 1
     QVERIFY(Input.MoveTo(0, device));
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
     QVERIFY(BringPointer(form, 0, device));
     QTRY_VERIFY(KeysOnStill(form));
@@ -232,7 +233,7 @@ void TestStillCaptureStandIn::pointerToldAgainKeepsTheKeysSteps()
     QVERIFY(Input.MoveTo(0, device + QPoint(0, 5)));
     QTRY_COMPARE(window.PickPoint(), device + QPoint(0, 5));
     QVERIFY(Input.Type({Right, Return}));
-    QTRY_COMPARE(form.btnCc->text(),
+    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(),
                  QColor(DeviceColor(0, device + QPoint(1, 5))).name().toUpper());
     QVERIFY(fixture.Errors.Texts.isEmpty());
 }
@@ -250,7 +251,7 @@ void TestStillCaptureStandIn::kwinFirst()
     const QPoint device(333, 211);
     QVERIFY(Input.MoveTo(last, device));
 
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
     QCOMPARE(Portal.ScreenshotCalls, 0);
     QStringList names;
@@ -263,7 +264,7 @@ void TestStillCaptureStandIn::kwinFirst()
     }
     QVERIFY(BringPointer(form, last, device));
     QVERIFY(Input.Click());
-    QTRY_COMPARE(form.btnCc->text(), QColor(DeviceColor(last, device)).name().toUpper());
+    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(DeviceColor(last, device)).name().toUpper());
     QVERIFY(fixture.Errors.Texts.isEmpty());
 }
 
@@ -288,12 +289,12 @@ void TestStillCaptureStandIn::kwinFailureFallsBackToPortal()
     TfrmColors &form = *fixture.Form;
     form.SetCaptureTimeout(std::chrono::milliseconds(500));
 
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
     QCOMPARE(Portal.ScreenshotCalls, 1);
     QVERIFY(!kwin.Interface->Names.isEmpty());
     QVERIFY(fixture.Errors.Texts.isEmpty());
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     QVERIFY(form.StillCaptureWindows().empty());
 }
 
@@ -440,11 +441,11 @@ void TestStillCaptureStandIn::unusualAnswers()
         ResetResidentPeak();
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(form.btnStart, Qt::LeftButton);
+        QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
         if (outcome == "still")
             QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
         else
-            QTRY_COMPARE_WITH_TIMEOUT(form.btnStart->text(), "&Capture", 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(FORM_CONTROL(&form, btnStart)->text(), "&Capture", 30000);
         qInfo("%lld ms, peak memory %ld MiB", clock.elapsed(), StatusKilobytes("VmHWM:") / 1024);
         // A wait on the file lasts until that writer; showing the capture windows of an 8K
         // desktop alone stood the loop still for up to 1.9 s on a loaded machine.
@@ -455,17 +456,17 @@ void TestStillCaptureStandIn::unusualAnswers()
     if (outcome == "still") {
         QVERIFY(BringPointer(form, int(Monitors().size()) - 1, QPoint(20, 20)));
         QVERIFY(Input.Click());
-        QTRY_COMPARE(form.btnCc->text(), QColor(shown).name().toUpper());
+        QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(shown).name().toUpper());
         QCOMPARE(Portal.PickColorCalls, 0);
         QVERIFY(fixture.Errors.Texts.isEmpty());
     } else if (outcome.startsWith('#')) {
-        QCOMPARE(form.btnCc->text(), outcome);
+        QCOMPARE(FORM_CONTROL(&form, btnCc)->text(), outcome);
         QVERIFY(fixture.Errors.Texts.isEmpty());
     } else {
         QCOMPARE(fixture.Errors.Texts, QStringList {outcome});
     }
     QVERIFY(form.StillCaptureWindows().empty());
-    QCOMPARE(form.btnStart->text(), "&Capture");
+    QCOMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Capture");
     if (file == "link") { // the link alone removed
         QVERIFY(!QFileInfo(given).isSymLink());
         QVERIFY(QFile::exists(target));

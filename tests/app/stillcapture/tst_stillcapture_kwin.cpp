@@ -1,3 +1,4 @@
+#include "FormParts.h"
 #include "KWinStills.h"
 #include "StillCaptureInSession.h"
 
@@ -85,12 +86,12 @@ void TestStillCaptureInKWin::refusedFallsBackToPortal()
     QVERIFY(WriteGrant(false));
     QTRY_VERIFY_WITH_TIMEOUT(!Granted(), 10000);
 
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
     QVERIFY(BringPointer(form, 0, device));
-    QTRY_COMPARE(form.imcap->Picture().pixel(66, 63), DeviceColor(0, device));
+    QTRY_COMPARE(FORM_CONTROL(&form, imcap)->Picture().pixel(66, 63), DeviceColor(0, device));
     QVERIFY(Input.Click());
-    QTRY_COMPARE(form.btnCc->text(), QColor(DeviceColor(0, device)).name().toUpper());
+    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(DeviceColor(0, device)).name().toUpper());
     QVERIFY(fixture.Errors.Texts.isEmpty());
     QVERIFY(changes > 0); // the portal's file came
     QTRY_VERIFY(pictures.isEmpty()); // and went

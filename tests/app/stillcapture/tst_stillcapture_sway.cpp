@@ -1,3 +1,4 @@
+#include "FormParts.h"
 #include "StillCaptureWithPortal.h"
 
 #include <QDBusConnection>
@@ -152,14 +153,14 @@ void TestStillCaptureInSway::portalWithoutScreenCopy()
     if (QTest::currentTestFailed())
         return;
     TNoScreenCopy noScreenCopy;
-    QTest::mouseClick(form.btnStart, Qt::LeftButton);
+    QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
     QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(
         "org.freedesktop.portal.Desktop"));
     QTRY_VERIFY(!QFile::exists("/tmp/out.png")); // where this portal writes every one
     QVERIFY(BringPointer(form, last, device));
     QVERIFY(Input.Click());
-    QTRY_COMPARE(form.btnCc->text(), QColor(DeviceColor(last, device)).name().toUpper());
+    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(DeviceColor(last, device)).name().toUpper());
     QVERIFY(fixture.Errors.Texts.isEmpty());
 }
 

@@ -1,6 +1,6 @@
 #include "BannerChoice.h"
 
-#include "UserListFolder.h"
+#include "ProgramFolder.h"
 
 #include <QSettings>
 

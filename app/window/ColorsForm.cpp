@@ -1,18 +1,21 @@
 #include "ColorsForm.h"
 
-#include "BannerChoice.h"
-#include "BannerPicture.h"
+#include "BannerPanel.h"
 #include "CaptureWindows.h"
-#include "ColorListKeeper.h"
+#include "ChannelRows.h"
+#include "ColorScheme.h"
+#include "ColorListPanel.h"
+#include "ContrastOpener.h"
 #include "CurrentColor.h"
 #include "DesktopSettings.h"
 #include "Screen.h"
+#include "Swatches.h"
 
 #include <QAction>
-#include <QIcon>
-#include <QWindow>
-
 #include <QFont>
+#include <QIcon>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 // Stands in for the 8-point sans-serif the layout was drawn with at 96 dpi: 11 pixels high, and
@@ -29,18 +32,13 @@ QFont LayoutFont()
 // The desktop is asked for its settings before the window is built, so that its answer may come
 // before the first paint; nothing waits for it.
 TfrmColors::TfrmColors(QWidget *parent)
-    : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)),
-      Color(new TCurrentColor(this)),
-      CaptureScreen(std::make_unique<TQtScreen>()),
-      FStillWindows(std::make_unique<TCaptureWindows>()), actContrast(new QAction(this)),
-      actBannerMotion(new QAction(this)), BannerChoice(TBannerChoice::None),
-      Desktop(new TDesktopSettings(this))
+    : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)), actContrast(new QAction(this)),
+      actBannerMotion(new QAction(this)), Color(new TCurrentColor(this)),
+      Desktop(new TDesktopSettings(this)), CaptureScreen(std::make_unique<TQtScreen>()),
+      FStillWindows(std::make_unique<TCaptureWindows>())
 {
     setFont(LayoutFont());
     setupUi(this);
-    ChannelRows = {{{dr, c1, u1, &TColorChannels::Red, &TfrmColors::drChange},
-                    {dg, c2, u2, &TColorChannels::Green, &TfrmColors::dgChange},
-                    {db, c3, u3, &TColorChannels::Blue, &TfrmColors::dbChange}}};
     imcap->NativePointerPos = NativePointerPos;
     move(139, 138);
     setWindowIcon(QIcon(QStringLiteral(":/huevane.png")));
@@ -48,6 +46,8 @@ TfrmColors::TfrmColors(QWidget *parent)
     // The banner box covers itself with the picture (or the window's color before the first
     // step), so nothing behind it is drawn at every step.
     p->setAttribute(Qt::WA_OpaquePaintEvent);
+    t->setObjectName(QStringLiteral("t"));
+    tcap->setObjectName(QStringLiteral("tcap"));
     t->setTimerType(Qt::PreciseTimer);
     t->setInterval(12);
     tcap->setInterval(250);
@@ -56,13 +56,11 @@ TfrmColors::TfrmColors(QWidget *parent)
     addAction(actContrast);
     p->addAction(actBannerMotion); // beside Press among the banner's accessible actions
 
+    FormCreate(this);
     // Handlers are attached only now that every setting of the layout is in place, so none of
     // them runs while the window is built.
     Wire();
     SetUpAccessibility();
-    FormCreate(this);
-    BannerChoice = LoadBannerChoice();
-    BannerFollowChoice();
 }
 
 TfrmColors::~TfrmColors()
@@ -82,21 +80,44 @@ void TfrmColors::showEvent(QShowEvent *event)
 bool TfrmColors::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle())
-        BannerFollowExposure(windowHandle()->isExposed());
+        FBanner->BannerFollowExposure(windowHandle()->isExposed());
     return QWidget::eventFilter(watched, event);
 }
 
-// The current color starts black.
+// The current color starts black; the parts load the banner's picture and fill the color list.
 void TfrmColors::FormCreate(QObject *)
 {
-    BannerBitmap = LoadBannerPicture();
     czoom->setCurrentIndex(0);
-    LoadStartupColorList();
+    FChannelRows = std::make_unique<TChannelRows>(
+        this,
+        TChannelRows::TRows {{{dr, c1, u1, &TColorChannels::Red, &TChannelRows::drChange},
+                              {dg, c2, u2, &TColorChannels::Green, &TChannelRows::dgChange},
+                              {db, c3, u3, &TColorChannels::Blue, &TChannelRows::dbChange}}},
+        efull, *Color);
+    FSwatches = std::make_unique<TSwatches>(
+        this,
+        TSwatches::TControls {clrpick, clr, webclr, Label12, VelSafePalette1, lsmile, btnCc,
+                              btnceq, btnWebc, btnweq, btnmvSafe, cSafe},
+        *Color);
+    FContrast = std::make_unique<TContrastOpener>(this, actContrast, clr, clrpick, *Color);
+    FColorList = std::make_unique<TColorListPanel>(
+        this, TColorListPanel::TControls {colorlist, btnAdd, btnDel, btnLoad, btnSave}, *Color,
+        *FContrast);
+    FBanner = std::make_unique<TBannerPanel>(this, p, t, actBannerMotion, *Desktop);
 }
 
+// While the list is still there: what is not saved is kept before the window goes.
 void TfrmColors::FormDestroy(QObject *)
 {
-    BannerBitmap = QImage();
-    // While the list is still there: what is not saved is kept before the window goes.
-    ListKeeper.reset();
+    FColorList.reset();
+}
+
+TContrastWindow *TfrmColors::ContrastWindow() const
+{
+    return FContrast->Window();
+}
+
+void TfrmColors::DesktopColorSchemeChange(QObject *)
+{
+    UseDarkPalette(Desktop->ColorScheme() == TDesktopSettings::TColorScheme::PreferDark);
 }

@@ -1,21 +1,31 @@
-#include "ColorsForm.h"
+#include "BannerPanel.h"
 
 #include "BannerChoice.h"
 #include "BannerLink.h"
 #include "BannerOffsets.h"
 #include "BannerPicture.h"
 #include "DesktopSettings.h"
+#include "PaintBox.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
+TBannerPanel::TBannerPanel(QWidget *window, TPaintBox *p, QTimer *t, QAction *actBannerMotion,
+                           const TDesktopSettings &desktop)
+    : FWindow(window), p(p), t(t), actBannerMotion(actBannerMotion), Desktop(desktop),
+      BannerBitmap(LoadBannerPicture()), BannerChoice(LoadBannerChoice())
+{
+    BannerFollowChoice();
+}
+
 // One step of the banner. The box is repainted only when the rows it shows change, which they do
 // not during the holds, so the banner costs nothing then.
-void TfrmColors::tTimer2(QObject *)
+void TBannerPanel::tTimer2(QObject *)
 {
     const int shownBefore = p->Tag > 0 ? BannerOffset(p->Tag) : -1;
     p->Tag = p->Tag >= BannerStepCount ? 1 : p->Tag + 1;
@@ -25,17 +35,17 @@ void TfrmColors::tTimer2(QObject *)
 
 // Qt draws only inside paint events: the box shows the rows of the current step there, and the
 // window's background before the first step.
-void TfrmColors::pPaint(QObject *, QPainter &Canvas)
+void TBannerPanel::pPaint(QObject *, QPainter &Canvas)
 {
     if (p->Tag > 0)
         DrawBannerStep(Canvas, BannerBitmap, p->Tag);
     else
-        Canvas.fillRect(p->rect(), palette().window());
+        Canvas.fillRect(p->rect(), FWindow->palette().window());
 }
 
 // A banner nobody sees would still wake the program at every step. It goes on from the same step
 // when the window is seen again. A timer stopped by someone else stays stopped.
-void TfrmColors::BannerFollowExposure(bool exposed)
+void TBannerPanel::BannerFollowExposure(bool exposed)
 {
     if (!exposed && t->isActive()) {
         t->stop();
@@ -46,7 +56,7 @@ void TfrmColors::BannerFollowExposure(bool exposed)
     }
 }
 
-bool TfrmColors::BannerAnimates() const
+bool TBannerPanel::BannerAnimates() const
 {
     switch (BannerChoice) {
     case TBannerChoice::Stop:
@@ -56,13 +66,13 @@ bool TfrmColors::BannerAnimates() const
     case TBannerChoice::None:
         break;
     }
-    return Desktop->Animations();
+    return Desktop.Animations();
 }
 
 // Resting, the banner shows its first step and wakes nobody. Animating again, it goes on from there
 // at once, or once the window is seen; before the window is first shown its timer runs as from the
 // start.
-void TfrmColors::BannerFollowChoice()
+void TBannerPanel::BannerFollowChoice()
 {
     const bool animates = BannerAnimates();
     actBannerMotion->setText(animates ? tr("Stop animation") : tr("Play animation"));
@@ -74,7 +84,7 @@ void TfrmColors::BannerFollowChoice()
             p->update();
         }
     } else if (!t->isActive() && !BannerPaused) {
-        const QWindow *window = windowHandle();
+        const QWindow *window = FWindow->windowHandle();
         if (!window || window->isExposed())
             t->start();
         else
@@ -83,13 +93,13 @@ void TfrmColors::BannerFollowChoice()
 }
 
 // Whether the desktop could open the page is not our concern: nothing is reported.
-void TfrmColors::pClick2(QObject *)
+void TBannerPanel::pClick2(QObject *)
 {
     QDesktopServices::openUrl(QUrl(QString::fromUtf8(BannerLink)));
 }
 
 // The right button, the menu key or Shift+F10 on the focused banner.
-void TfrmColors::pContextPopup(QObject *, const QPoint &MousePos)
+void TBannerPanel::pContextPopup(QObject *, const QPoint &MousePos)
 {
     QMenu menu(p);
     menu.addAction(actBannerMotion);
@@ -97,7 +107,7 @@ void TfrmColors::pContextPopup(QObject *, const QPoint &MousePos)
 }
 
 // The user's word holds from now on, in this run and the next ones.
-void TfrmColors::actBannerMotionExecute(QObject *)
+void TBannerPanel::actBannerMotionExecute(QObject *)
 {
     BannerChoice = BannerAnimates() ? TBannerChoice::Stop : TBannerChoice::Play;
     SaveBannerChoice(BannerChoice);

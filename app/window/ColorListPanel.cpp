@@ -1,11 +1,13 @@
-#include "ColorsForm.h"
+#include "ColorListPanel.h"
 
 #include "ColorListDrawing.h"
 #include "ColorListFile.h"
 #include "ColorListKeeper.h"
 #include "ColorListText.h"
+#include "ContrastOpener.h"
 #include "CurrentColor.h"
 #include "ItemName.h"
+#include "ListBox.h"
 #include "OffGuiThread.h"
 #include "PaletteFileTypes.h"
 #include "UserListFolder.h"
@@ -14,14 +16,18 @@
 #include <QCompleter>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMenu>
+#include <QPushButton>
 
 namespace {
-// The two file dialogs share everything but their title and direction. Qt's own dialog, so that
+// The two file dialogs share everything but their title, direction and name. Qt's own dialog, so that
 // the default suffix and the "any name" rule hold on every desktop. The suffix added to a typed
 // name follows the chosen filter.
-QFileDialog *ColorListDialog(QWidget *owner, QFileDialog::AcceptMode mode, const QString &title)
+QFileDialog *ColorListDialog(QWidget *owner, QFileDialog::AcceptMode mode, const QString &title,
+                             const QString &name)
 {
     auto *dialog = new QFileDialog(owner, title);
+    dialog->setObjectName(name);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters(PaletteFileFilters());
@@ -53,42 +59,46 @@ QString ChosenFile(QFileDialog &dialog)
 } // namespace
 
 // A list the user did not save comes back in place of the start list.
-void TfrmColors::LoadStartupColorList()
+TColorListPanel::TColorListPanel(QWidget *window, const TControls &controls, TCurrentColor &color,
+                                 TContrastOpener &contrast)
+    : FWindow(window), C(controls), Color(color), Contrast(contrast),
+      ListKeeper(std::make_unique<TColorListKeeper>(*C.colorlist, KeptColorListPath()))
 {
-    ListKeeper = std::make_unique<TColorListKeeper>(*colorlist, KeptColorListPath());
     ListKeeper->Start(StartupColorList(StartupColorListPath(DefaultColorListPath())));
 }
 
-void TfrmColors::btnAddClick2(QObject *)
+TColorListPanel::~TColorListPanel() = default;
+
+void TColorListPanel::btnAddClick2(QObject *)
 {
-    colorlist->Add(ColorCode(clr->Color()));
+    C.colorlist->Add(ColorCode(Color.Channels()));
 }
 
-void TfrmColors::btnDelClick2(QObject *)
+void TColorListPanel::btnDelClick2(QObject *)
 {
-    if (colorlist->ItemIndex() < 0)
+    if (C.colorlist->ItemIndex() < 0)
         return;
-    colorlist->Delete(colorlist->ItemIndex());
+    C.colorlist->Delete(C.colorlist->ItemIndex());
 }
 
 // F2 renames the focus row, as in the desktop's file managers.
-void TfrmColors::colorlistKeyDown(QObject *, int &Key, Qt::KeyboardModifiers)
+void TColorListPanel::colorlistKeyDown(QObject *, int &Key, Qt::KeyboardModifiers)
 {
     if (Key == Qt::Key_Delete)
-        btnDelClick2(btnDel);
+        btnDelClick2(C.btnDel);
     else if (Key == Qt::Key_F2)
-        RenameColor(colorlist->currentIndex().row());
+        RenameColor(C.colorlist->currentIndex().row());
 }
 
-void TfrmColors::RenameColor(int row)
+void TColorListPanel::RenameColor(int row)
 {
     if (row < 0)
         return;
-    const std::string item = colorlist->Item(row);
+    const std::string item = C.colorlist->Item(row);
     const std::optional<TItemParts> parts = SplitItem(item);
     if (!parts)
         return;
-    QInputDialog dialog(this);
+    QInputDialog dialog(FWindow);
     dialog.setWindowTitle(tr("Rename color"));
     dialog.setLabelText(tr("&Name of %1:").arg(QString::fromUtf8(parts->Code)));
     dialog.setTextValue(QString::fromUtf8(parts->Name));
@@ -96,21 +106,46 @@ void TfrmColors::RenameColor(int row)
         return;
     const std::string renamed = JoinItem(parts->Code, dialog.textValue().toStdString());
     if (renamed != item)
-        colorlist->SetItem(row, renamed);
+        C.colorlist->SetItem(row, renamed);
 }
 
 // An item that holds no color code leaves the current color as it is.
-void TfrmColors::colorlistClick2(QObject *Sender)
+void TColorListPanel::colorlistClick2(QObject *Sender)
 {
-    if (colorlist->ItemIndex() < 0)
+    if (C.colorlist->ItemIndex() < 0)
         return;
-    const std::optional<TColor> color = ItemColor(colorlist->Item(colorlist->ItemIndex()));
+    const std::optional<TColor> color = ItemColor(C.colorlist->Item(C.colorlist->ItemIndex()));
     if (!color)
         return;
-    Color->Set(SplitRGB(*color), Sender);
+    Color.Set(SplitRGB(*color), Sender);
 }
 
-void TfrmColors::colorlistDrawItem2(TListBox *Control, int Index, const QRect &Rect,
+// The row under the pointer, or for the keyboard's menu key the focused row; the menu leaves the
+// current color and the list's selection as they are.
+void TColorListPanel::colorlistContextPopup(QObject *, const QPoint &MousePos)
+{
+    const QModelIndex under = C.colorlist->indexAt(MousePos);
+    const int row = under.isValid() ? under.row() : C.colorlist->ItemIndex();
+    if (row < 0)
+        return;
+    const std::optional<TColor> color = ItemColor(C.colorlist->Item(row));
+    QMenu menu(C.colorlist);
+    const TContrastOpener::TRowEntries contrast = Contrast.AddRowEntries(menu);
+    menu.addSeparator();
+    QAction *rename = menu.addAction(tr("Rename\u2026"));
+    rename->setShortcut(Qt::Key_F2); // shown in the menu; the list itself takes the key
+    for (QAction *action : menu.actions())
+        action->setEnabled(color.has_value());
+    const QAction *chosen = menu.exec(C.colorlist->viewport()->mapToGlobal(MousePos));
+    if (!chosen || !color)
+        return;
+    if (chosen == rename)
+        RenameColor(row);
+    else
+        Contrast.RunRowEntry(contrast, chosen, SplitRGB(*color));
+}
+
+void TColorListPanel::colorlistDrawItem2(TListBox *Control, int Index, const QRect &Rect,
                                     TOwnerDrawState State, TCanvas &Canvas)
 {
     DrawColorListRow(Canvas, Rect, Control->Item(Index), State.Selected);
@@ -118,24 +153,26 @@ void TfrmColors::colorlistDrawItem2(TListBox *Control, int Index, const QRect &R
 
 // The file is read before the list is touched: a file that cannot be read leaves the list as it
 // was, and the error report tells why. A large file is read while the window keeps painting.
-void TfrmColors::btnLoadClick2(QObject *)
+void TColorListPanel::btnLoadClick2(QObject *)
 {
     if (!o)
-        o = ColorListDialog(this, QFileDialog::AcceptOpen, tr("Load color list"));
+        o = ColorListDialog(FWindow, QFileDialog::AcceptOpen, tr("Load color list"),
+                            QStringLiteral("o"));
     const QString path = ChosenFile(*o);
     if (path.isEmpty())
         return;
-    colorlist->Assign(RunOffGuiThread([&path] { return ReadColorListFile(path); }));
+    C.colorlist->Assign(RunOffGuiThread([&path] { return ReadColorListFile(path); }));
     ListKeeper->SetClean();
 }
 
-void TfrmColors::btnSaveClick2(QObject *)
+void TColorListPanel::btnSaveClick2(QObject *)
 {
     if (!s)
-        s = ColorListDialog(this, QFileDialog::AcceptSave, tr("Save color list"));
+        s = ColorListDialog(FWindow, QFileDialog::AcceptSave, tr("Save color list"),
+                            QStringLiteral("s"));
     const QString path = ChosenFile(*s);
     if (path.isEmpty())
         return;
-    WritePaletteFile(path, SaveFormat(s->selectedNameFilter(), path), colorlist->Items());
+    WritePaletteFile(path, SaveFormat(s->selectedNameFilter(), path), C.colorlist->Items());
     ListKeeper->SetClean();
 }

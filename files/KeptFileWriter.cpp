@@ -1,6 +1,6 @@
 #include "KeptFileWriter.h"
 
-#include "ColorListFile.h"
+#include "ReplaceFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

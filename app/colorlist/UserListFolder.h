@@ -4,10 +4,6 @@
 
 class QFileDialog;
 
-// The program's folder under an XDG base folder: $variable/huevane, or ~/fallback/huevane when the
-// variable is unset, empty or relative (the XDG rule: a relative base folder is ignored).
-QString ProgramFolder(const char *variable, const QString &fallback);
-
 // The folder where the user keeps color lists of their own, the start list among them:
 // $XDG_DATA_HOME/huevane, or ~/.local/share/huevane.
 QString UserListFolder();

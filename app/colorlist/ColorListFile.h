@@ -42,19 +42,6 @@ public:
 // holds the file's bytes once besides the items. Safe on any thread.
 TStringList ReadColorListFile(const QString &path);
 
-// Why a file could not be replaced: whether it failed already at creating the temporary file, and
-// the system's reason.
-struct TReplaceFailure
-{
-    bool Creating = false;
-    QString Reason;
-};
-
-// Replaces the file's content by text in one write to a temporary file beside it, which takes the
-// file's place only once the whole write succeeded, so a failure leaves the old file as it was.
-// Safe on any thread.
-std::optional<TReplaceFailure> ReplaceFileContent(const QString &path, std::string_view text);
-
 // The items in the format (a color list: every item followed by CR LF; a GIMP palette named after
 // the file), in one write to a temporary file that replaces the file only once the whole write
 // succeeded, so a failed save leaves the old file as it was. Throws EFCreateError "Cannot create
