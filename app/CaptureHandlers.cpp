@@ -1,9 +1,9 @@
 #include "ColorsForm.h"
 
 #include "CaptureArea.h"
-#include "CaptureSession.h"
-#include "CaptureWindows.h"
 #include "Screen.h"
+#include "StillPick.h"
+#include "X11StillSource.h"
 
 #include <QCoreApplication>
 
@@ -61,19 +61,19 @@ void TfrmColors::EndStill()
 {
     if (std::exchange(FShowAfterStill, false))
         show();
-    if (FCapture) { // this may run inside one of its own signals
-        FCapture->disconnect(this);
-        FCapture->deleteLater();
-        FCapture = nullptr;
+    if (FStillPick) { // this may run inside one of its own signals
+        FStillPick->disconnect(this);
+        FStillPick->deleteLater(); // its windows with it
+        FStillPick = nullptr;
     }
-    FStillWindows->Close();
     btnStart->setText(CaptureCaption());
     imcap->Tag = HoverOn;
 }
 
 const std::vector<TCaptureOverlay *> &TfrmColors::StillCaptureWindows() const
 {
-    return FStillWindows->Windows();
+    static const std::vector<TCaptureOverlay *> none;
+    return FStillPick ? FStillPick->Windows() : none;
 }
 
 void TfrmColors::tcapTimer(QObject *)

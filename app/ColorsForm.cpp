@@ -2,7 +2,6 @@
 
 #include "BannerChoice.h"
 #include "BannerPicture.h"
-#include "CaptureWindows.h"
 #include "ColorListKeeper.h"
 #include "DesktopSettings.h"
 #include "Screen.h"
@@ -31,8 +30,7 @@ QFont LayoutFont()
 // before the first paint; nothing waits for it.
 TfrmColors::TfrmColors(QWidget *parent)
     : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)),
-      CaptureScreen(std::make_unique<TQtScreen>()),
-      FStillWindows(std::make_unique<TCaptureWindows>()), actContrast(new QAction(this)),
+      CaptureScreen(std::make_unique<TQtScreen>()), actContrast(new QAction(this)),
       actBannerMotion(new QAction(this)), BannerChoice(TBannerChoice::None),
       Desktop(new TDesktopSettings(this))
 {

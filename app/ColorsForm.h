@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "StillPick.h"
 #include "ui_ColorsForm.h"
 
 #include <QImage>
@@ -18,8 +19,6 @@ class QFileDialog;
 class QPainter;
 class QTimer;
 class TCaptureOverlay;
-class TCaptureSession;
-class TCaptureWindows;
 class TColorListKeeper;
 class TContrastWindow;
 class TDesktopSettings;
@@ -152,11 +151,9 @@ private:
     std::unique_ptr<TQtScreen> CaptureScreen;
     // Capture over a still image of the screen, where the screen cannot be read live.
     void StartStillCapture();
-    void ShowStills(const QList<QImage> &stills);
     void EndStill();
-    std::chrono::milliseconds CaptureTimeout = std::chrono::seconds(60);
-    std::unique_ptr<TCaptureWindows> FStillWindows;
-    TCaptureSession *FCapture = nullptr; // from Capture until the stills or the color came
+    std::chrono::milliseconds CaptureTimeout = TStillPick::Timeout;
+    TStillPick *FStillPick = nullptr; // from Capture until its outcome or the freeze
     bool FShowAfterStill = false; // the window waits for the capture over stills to end
 
     // Contrast: the window opens from the swatch's menu, a list row's menu and its shortcut.

@@ -17,6 +17,7 @@
 #include "ColorsForm.h"
 #include "PortalSources.h"
 #include "ScreencopySource.h"
+#include "X11StillSource.h"
 
 #include <QApplication>
 #include <QDBusArgument>

@@ -1,5 +1,4 @@
 #include "CaptureOverlay.h"
-#include "CaptureSession.h"
 #include "LoopWatch.h"
 #include "ProcessStatus.h"
 #include "ProgramRun.h"
@@ -7,6 +6,7 @@
 #include "StandInKWin.h"
 #include "StandInPortal.h"
 #include "StillCaptureTest.h"
+#include "X11StillSource.h"
 
 #include <QCursor>
 #include <QDBusObjectPath>
