@@ -7,17 +7,20 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include <chrono>
 #include <cstdio>
-#include <utility>
 
 namespace {
 // Enlarged enough to tell neighbouring pixels apart, where no zoom can be chosen.
 constexpr int PickZoom = 8;
 // As large as the main window's magnified picture.
 constexpr QSize MagnifierSize(133, 126);
-// As long as the window's Capture waits for a desktop that neither answers nor fails.
-constexpr std::chrono::seconds Timeout(60);
+
+// The keys start where the pointer is, where the desktop tells it.
+TPickView AtThePointer()
+{
+    QScreen *keys = QGuiApplication::screenAt(QCursor::pos());
+    return {keys ? keys : QGuiApplication::primaryScreen(), PickZoom, MagnifierSize};
+}
 
 void TellCannotCapture(const QString &reason)
 {
@@ -25,53 +28,34 @@ void TellCannotCapture(const QString &reason)
 }
 } // namespace
 
-TScreenPick::TScreenPick(TFormText format, QObject *parent) : QObject(parent), FFormat(format)
+TScreenPick::TScreenPick(TFormText format, QObject *parent)
+    : QObject(parent), FFormat(format), FPick(AtThePointer, TStillPick::Timeout)
 {
+    ConnectGuarded(&FPick, &TStillPick::Picked, this, [this](const QColor &color) {
+        Print(color);
+        QCoreApplication::exit(0);
+    });
+    ConnectGuarded(&FPick, &TStillPick::Cancelled, this,
+                   [] { QCoreApplication::exit(ExitCancelled); });
+    ConnectGuarded(&FPick, &TStillPick::Failed, this, [](const std::optional<QString> &reason) {
+        if (reason)
+            TellCannotCapture(*reason);
+        QCoreApplication::exit(ExitNoCapture);
+    });
 }
 
 void TScreenPick::Start()
 {
     // Windows come and go, and with none shown the program still waits for the desktop.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    auto *capture = new TCaptureSession(DesktopCaptureSources(), Timeout, this);
-    connect(capture, &TCaptureSession::Stills, this, [this](const QList<QImage> &stills) {
-        const bool shown = RunGuarded([&] {
-            FWindows.OnPick = [this](QRgb color) { Print(QColor(color)); };
-            FWindows.OnCancel = [this] { Finish(ExitCancelled); };
-            // The keys start where the pointer is, where the desktop tells it.
-            QScreen *keys = QGuiApplication::screenAt(QCursor::pos());
-            FWindows.Show(stills, keys ? keys : QGuiApplication::primaryScreen(), PickZoom,
-                          MagnifierSize);
-        });
-        if (!shown)
-            Finish(ExitNoCapture);
-    });
-    ConnectGuarded(capture, &TCaptureSession::Color, this,
-                   [this](const QColor &color) { Print(color); });
-    connect(capture, &TCaptureSession::Failed, this, [this](const QString &reason) {
-        TellCannotCapture(reason);
-        Finish(ExitNoCapture);
-    });
-    capture->Start();
+    FPick.Start();
 }
 
 void TScreenPick::Print(const QColor &color)
 {
-    if (FFinished)
-        return;
     const std::string line = FFormat({color.red(), color.green(), color.blue()}) + '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
-    Finish(0);
-}
-
-// Once only: a window closed on the way out must not turn a pick into a cancel.
-void TScreenPick::Finish(int status)
-{
-    if (std::exchange(FFinished, true))
-        return;
-    FWindows.Close();
-    QCoreApplication::exit(status);
 }
 
 int PickWithoutDisplay()

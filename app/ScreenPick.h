@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptureWindows.h"
 #include "CssForms.h"
+#include "StillPick.h"
 
 #include <QObject>
 
@@ -19,11 +19,9 @@ public:
 
 private:
     void Print(const QColor &color);
-    void Finish(int status);
 
     TFormText FFormat;
-    TCaptureWindows FWindows;
-    bool FFinished = false;
+    TStillPick FPick;
 };
 
 // Without a display there is no screen to read: says so as a pick that found no way does, and

@@ -6,19 +6,11 @@
 #include "ScreencopySource.h"
 #include "X11StillSource.h"
 
-#include <QGuiApplication>
 #include <QTimer>
 
 QString CannotCaptureMessage(const QString &reason)
 {
     return TCaptureSession::tr("Cannot capture the screen: %1").arg(reason);
-}
-
-bool ScreenReadAsStills()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform.startsWith(QLatin1String("wayland"))
-        || (platform == QLatin1String("xcb") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
 }
 
 TCaptureSession::TSources DesktopCaptureSources()

@@ -42,10 +42,6 @@ private:
 // screen: " and the reason.
 QString CannotCaptureMessage(const QString &reason);
 
-// Whether the screen is read over stills: under Wayland a client can read neither the screen nor
-// the pointer live, also through Xwayland (where grabs come out black).
-bool ScreenReadAsStills();
-
 // The ways of reading the screen over stills, fastest first: the X server's own pixels (X11 only),
 // KWin's own screenshots, the wlroots compositors' screen copy, the desktop portal's screenshot,
 // and the portal's color picker.

@@ -1,6 +1,5 @@
 #include "X11StillSource.h"
 
-#include "CaptureSession.h"
 #include "Screen.h"
 
 #include <QGuiApplication>
@@ -29,6 +28,13 @@ void ReadMonitors(TCaptureRequest *answer)
     emit answer->Stills(stills);
 }
 } // namespace
+
+bool ScreenReadAsStills()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform.startsWith(QLatin1String("wayland"))
+        || (platform == QLatin1String("xcb") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
+}
 
 std::unique_ptr<TCaptureRequest> TX11StillSource::Request(std::chrono::milliseconds)
 {

@@ -10,3 +10,7 @@ public:
     QString Name() const override { return QStringLiteral("the X11 screen"); }
     std::unique_ptr<TCaptureRequest> Request(std::chrono::milliseconds timeout) override;
 };
+
+// Whether the screen is read over stills: under Wayland a client can read neither the screen nor
+// the pointer live, also through Xwayland (where grabs come out black).
+bool ScreenReadAsStills();

@@ -61,8 +61,8 @@ QString ChosenFile(QFileDialog &dialog)
 // A list the user did not save comes back in place of the start list.
 TColorListPanel::TColorListPanel(QWidget *window, const TControls &controls, TCurrentColor &color,
                                  TContrastOpener &contrast)
-    : FWindow(window), C(controls), Color(color), Contrast(contrast),
-      ListKeeper(std::make_unique<TColorListKeeper>(*C.colorlist, KeptColorListPath()))
+    : FWindow(window), Controls(controls), Color(color), Contrast(contrast),
+      ListKeeper(std::make_unique<TColorListKeeper>(*Controls.colorlist, KeptColorListPath()))
 {
     ListKeeper->Start(StartupColorList(StartupColorListPath(DefaultColorListPath())));
 }
@@ -71,30 +71,30 @@ TColorListPanel::~TColorListPanel() = default;
 
 void TColorListPanel::btnAddClick2(QObject *)
 {
-    C.colorlist->Add(ColorCode(Color.Channels()));
+    Controls.colorlist->Add(ColorCode(Color.Channels()));
 }
 
 void TColorListPanel::btnDelClick2(QObject *)
 {
-    if (C.colorlist->ItemIndex() < 0)
+    if (Controls.colorlist->ItemIndex() < 0)
         return;
-    C.colorlist->Delete(C.colorlist->ItemIndex());
+    Controls.colorlist->Delete(Controls.colorlist->ItemIndex());
 }
 
 // F2 renames the focus row, as in the desktop's file managers.
 void TColorListPanel::colorlistKeyDown(QObject *, int &Key, Qt::KeyboardModifiers)
 {
     if (Key == Qt::Key_Delete)
-        btnDelClick2(C.btnDel);
+        btnDelClick2(Controls.btnDel);
     else if (Key == Qt::Key_F2)
-        RenameColor(C.colorlist->currentIndex().row());
+        RenameColor(Controls.colorlist->currentIndex().row());
 }
 
 void TColorListPanel::RenameColor(int row)
 {
     if (row < 0)
         return;
-    const std::string item = C.colorlist->Item(row);
+    const std::string item = Controls.colorlist->Item(row);
     const std::optional<TItemParts> parts = SplitItem(item);
     if (!parts)
         return;
@@ -106,15 +106,15 @@ void TColorListPanel::RenameColor(int row)
         return;
     const std::string renamed = JoinItem(parts->Code, dialog.textValue().toStdString());
     if (renamed != item)
-        C.colorlist->SetItem(row, renamed);
+        Controls.colorlist->SetItem(row, renamed);
 }
 
 // An item that holds no color code leaves the current color as it is.
 void TColorListPanel::colorlistClick2(QObject *Sender)
 {
-    if (C.colorlist->ItemIndex() < 0)
+    if (Controls.colorlist->ItemIndex() < 0)
         return;
-    const std::optional<TColor> color = ItemColor(C.colorlist->Item(C.colorlist->ItemIndex()));
+    const std::optional<TColor> color = ItemColor(Controls.colorlist->Item(Controls.colorlist->ItemIndex()));
     if (!color)
         return;
     Color.Set(SplitRGB(*color), Sender);
@@ -124,19 +124,19 @@ void TColorListPanel::colorlistClick2(QObject *Sender)
 // current color and the list's selection as they are.
 void TColorListPanel::colorlistContextPopup(QObject *, const QPoint &MousePos)
 {
-    const QModelIndex under = C.colorlist->indexAt(MousePos);
-    const int row = under.isValid() ? under.row() : C.colorlist->ItemIndex();
+    const QModelIndex under = Controls.colorlist->indexAt(MousePos);
+    const int row = under.isValid() ? under.row() : Controls.colorlist->ItemIndex();
     if (row < 0)
         return;
-    const std::optional<TColor> color = ItemColor(C.colorlist->Item(row));
-    QMenu menu(C.colorlist);
+    const std::optional<TColor> color = ItemColor(Controls.colorlist->Item(row));
+    QMenu menu(Controls.colorlist);
     const TContrastOpener::TRowEntries contrast = Contrast.AddRowEntries(menu);
     menu.addSeparator();
     QAction *rename = menu.addAction(tr("Rename\u2026"));
     rename->setShortcut(Qt::Key_F2); // shown in the menu; the list itself takes the key
     for (QAction *action : menu.actions())
         action->setEnabled(color.has_value());
-    const QAction *chosen = menu.exec(C.colorlist->viewport()->mapToGlobal(MousePos));
+    const QAction *chosen = menu.exec(Controls.colorlist->viewport()->mapToGlobal(MousePos));
     if (!chosen || !color)
         return;
     if (chosen == rename)
@@ -161,7 +161,7 @@ void TColorListPanel::btnLoadClick2(QObject *)
     const QString path = ChosenFile(*o);
     if (path.isEmpty())
         return;
-    C.colorlist->Assign(RunOffGuiThread([&path] { return ReadColorListFile(path); }));
+    Controls.colorlist->Assign(RunOffGuiThread([&path] { return ReadColorListFile(path); }));
     ListKeeper->SetClean();
 }
 
@@ -173,6 +173,6 @@ void TColorListPanel::btnSaveClick2(QObject *)
     const QString path = ChosenFile(*s);
     if (path.isEmpty())
         return;
-    WritePaletteFile(path, SaveFormat(s->selectedNameFilter(), path), C.colorlist->Items());
+    WritePaletteFile(path, SaveFormat(s->selectedNameFilter(), path), Controls.colorlist->Items());
     ListKeeper->SetClean();
 }

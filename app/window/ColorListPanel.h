@@ -55,7 +55,7 @@ private:
     void RenameColor(int row);
 
     QWidget *FWindow;
-    TControls C;
+    TControls Controls;
     TCurrentColor &Color;
     TContrastOpener &Contrast;
     QFileDialog *o = nullptr;

@@ -1,10 +1,10 @@
 #include "ColorsForm.h"
 
 #include "BannerPanel.h"
-#include "CaptureWindows.h"
+#include "CapturePanel.h"
 #include "ChannelRows.h"
-#include "ColorScheme.h"
 #include "ColorListPanel.h"
+#include "ColorScheme.h"
 #include "ContrastOpener.h"
 #include "CurrentColor.h"
 #include "DesktopSettings.h"
@@ -34,8 +34,7 @@ QFont LayoutFont()
 TfrmColors::TfrmColors(QWidget *parent)
     : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)), actContrast(new QAction(this)),
       actBannerMotion(new QAction(this)), Color(new TCurrentColor(this)),
-      Desktop(new TDesktopSettings(this)), CaptureScreen(std::make_unique<TQtScreen>()),
-      FStillWindows(std::make_unique<TCaptureWindows>())
+      Desktop(new TDesktopSettings(this))
 {
     setFont(LayoutFont());
     setupUi(this);
@@ -104,12 +103,19 @@ void TfrmColors::FormCreate(QObject *)
         this, TColorListPanel::TControls {colorlist, btnAdd, btnDel, btnLoad, btnSave}, *Color,
         *FContrast);
     FBanner = std::make_unique<TBannerPanel>(this, p, t, actBannerMotion, *Desktop);
+    FCapture = std::make_unique<TCapturePanel>(
+        this, TCapturePanel::TControls {btnStart, czoom, imcap, ptmp, clrpick, tcap});
 }
 
 // While the list is still there: what is not saved is kept before the window goes.
 void TfrmColors::FormDestroy(QObject *)
 {
     FColorList.reset();
+}
+
+void TfrmColors::ShowCapturing()
+{
+    FCapture->ShowCapturing();
 }
 
 TContrastWindow *TfrmColors::ContrastWindow() const

@@ -4,23 +4,18 @@
 
 #include <QWidget>
 
-#include <chrono>
 #include <memory>
-#include <vector>
 
 class QAction;
 class QTimer;
 class TBannerPanel;
-class TCaptureOverlay;
-class TCaptureSession;
-class TCaptureWindows;
+class TCapturePanel;
 class TChannelRows;
 class TColorListPanel;
 class TContrastOpener;
 class TContrastWindow;
 class TCurrentColor;
 class TDesktopSettings;
-class TQtScreen;
 class TSwatches;
 
 // The one window: its layout, the parts that serve the layout's areas, and the wiring between
@@ -40,29 +35,16 @@ public:
     TSwatches &Swatches() const { return *FSwatches; }
     TColorListPanel &ColorList() const { return *FColorList; }
     TBannerPanel &Banner() const { return *FBanner; }
+    TCapturePanel &Capture() const { return *FCapture; }
 
-    // Screen capture
-    void btnStartClick2(QObject *Sender);
-    void tcapTimer(QObject *Sender);
-    void imcapMouseDown2(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                         int X, int Y);
-    void imcapMouseMove2(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
-    // Shows the window with the capture running, as after a click on Capture. Where the screen
-    // is read over stills, the window comes once the capture is over, so that it hides nothing
-    // of what the stills show.
+    // Shows the window with the capture running, as after a click on Capture.
     void ShowCapturing();
 
-    // For tests: what the window shows besides itself, and the wait they shorten.
-    // The windows of the capture over a still image, one per monitor, while they are shown.
-    const std::vector<TCaptureOverlay *> &StillCaptureWindows() const;
     // The contrast window, once opened.
     TContrastWindow *ContrastWindow() const;
     // The commands of the window's shortcut and of the banner's menu.
     QAction *ContrastAction() const { return actContrast; }
     QAction *BannerMotionAction() const { return actBannerMotion; }
-    // Where the screen is read over stills, a desktop that neither answers nor fails within this
-    // counts as failed.
-    void SetCaptureTimeout(std::chrono::milliseconds timeout) { CaptureTimeout = timeout; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -90,15 +72,5 @@ private:
     std::unique_ptr<TContrastOpener> FContrast;
     std::unique_ptr<TColorListPanel> FColorList;
     std::unique_ptr<TBannerPanel> FBanner;
-
-    // The screen read live.
-    std::unique_ptr<TQtScreen> CaptureScreen;
-    // Capture over a still image of the screen, where the screen cannot be read live.
-    void StartStillCapture();
-    void ShowStills(const QList<QImage> &stills);
-    void EndStill();
-    std::chrono::milliseconds CaptureTimeout = std::chrono::seconds(60);
-    std::unique_ptr<TCaptureWindows> FStillWindows;
-    TCaptureSession *FCapture = nullptr; // from Capture until the stills or the color came
-    bool FShowAfterStill = false; // the window waits for the capture over stills to end
+    std::unique_ptr<TCapturePanel> FCapture;
 };

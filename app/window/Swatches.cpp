@@ -40,7 +40,7 @@ void MarkOn(QLabel *mark, TColor swatch)
 } // namespace
 
 TSwatches::TSwatches(QWidget *window, const TControls &controls, TCurrentColor &color)
-    : FWindow(window), C(controls), Color(color)
+    : FWindow(window), Controls(controls), Color(color)
 {
 }
 
@@ -49,22 +49,22 @@ void TSwatches::UpdateColor()
 {
     const TColorChannels current = Color.Channels();
     const TColorChannels safe = SafeChannels(current);
-    C.clr->setColor(RGB(current));
-    C.clrpick->setColor(RGB(current));
-    C.clrpick->setSafeColors(Color.SafeColors());
-    C.webclr->setColor(RGB(safe));
-    MarkOn(C.Label12, C.webclr->Color());
-    C.VelSafePalette1->setColor(C.webclr->Color());
-    C.lsmile->setVisible(C.clr->Color() == C.webclr->Color());
-    C.btnCc->setText(Text(ColorCode(current)));
-    C.btnceq->setText(Text(QuotedCode(C.btnCc->text().toStdString())));
-    C.btnWebc->setText(Text(ColorCode(safe)));
-    C.btnweq->setText(Text(QuotedCode(C.btnWebc->text().toStdString())));
+    Controls.clr->setColor(RGB(current));
+    Controls.clrpick->setColor(RGB(current));
+    Controls.clrpick->setSafeColors(Color.SafeColors());
+    Controls.webclr->setColor(RGB(safe));
+    MarkOn(Controls.Label12, Controls.webclr->Color());
+    Controls.VelSafePalette1->setColor(Controls.webclr->Color());
+    Controls.lsmile->setVisible(Controls.clr->Color() == Controls.webclr->Color());
+    Controls.btnCc->setText(Text(ColorCode(current)));
+    Controls.btnceq->setText(Text(QuotedCode(Controls.btnCc->text().toStdString())));
+    Controls.btnWebc->setText(Text(ColorCode(safe)));
+    Controls.btnweq->setText(Text(QuotedCode(Controls.btnWebc->text().toStdString())));
 }
 
 void TSwatches::clrpickChange(QObject *Sender)
 {
-    Color.Set({C.clrpick->Red(), C.clrpick->Green(), C.clrpick->Blue()}, Sender);
+    Color.Set({Controls.clrpick->Red(), Controls.clrpick->Green(), Controls.clrpick->Blue()}, Sender);
 }
 
 void TSwatches::clrpickMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
@@ -74,7 +74,7 @@ void TSwatches::clrpickMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifie
 
 void TSwatches::cSafeClick(QObject *Sender)
 {
-    Color.SetSafeColors(C.cSafe->isChecked(), Sender);
+    Color.SetSafeColors(Controls.cSafe->isChecked(), Sender);
 }
 
 void TSwatches::btnCcClick(QObject *Sender)
@@ -87,7 +87,7 @@ void TSwatches::btnCcClick(QObject *Sender)
 void TSwatches::btnCcContextPopup(QObject *Sender, const QPoint &MousePos)
 {
     auto *button = static_cast<QAbstractButton *>(Sender);
-    const TPanel *swatch = (button == C.btnCc || button == C.btnceq) ? C.clr : C.webclr;
+    const TPanel *swatch = (button == Controls.btnCc || button == Controls.btnceq) ? Controls.clr : Controls.webclr;
     QMenu menu(button);
     menu.setTitle(tr("Copy as"));
     menu.setWindowTitle(menu.title());
@@ -106,23 +106,23 @@ void TSwatches::btnmvSafeClick(QObject *Sender)
 
 void TSwatches::clrClick(QObject *)
 {
-    C.VelSafePalette1->setVisible(false);
+    Controls.VelSafePalette1->setVisible(false);
     if (!sysclr)
         sysclr = new QColorDialog(FWindow);
-    sysclr->setCurrentColor(ResolveColor(C.clr->Color(), C.clr->palette()));
+    sysclr->setCurrentColor(ResolveColor(Controls.clr->Color(), Controls.clr->palette()));
     if (sysclr->exec() == QDialog::Accepted)
-        C.clrpick->setColor(FromQColor(sysclr->currentColor()));
+        Controls.clrpick->setColor(FromQColor(sysclr->currentColor()));
 }
 
 void TSwatches::webclrClick(QObject *)
 {
-    C.VelSafePalette1->setColor(C.webclr->Color());
-    C.VelSafePalette1->setVisible(C.VelSafePalette1->isHidden());
+    Controls.VelSafePalette1->setColor(Controls.webclr->Color());
+    Controls.VelSafePalette1->setVisible(Controls.VelSafePalette1->isHidden());
 }
 
 void TSwatches::VelSafePalette1Mousedown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int,
                                           int)
 {
-    C.clrpick->setColor(C.VelSafePalette1->Color());
-    C.VelSafePalette1->setVisible(false);
+    Controls.clrpick->setColor(Controls.VelSafePalette1->Color());
+    Controls.VelSafePalette1->setVisible(false);
 }

@@ -62,7 +62,7 @@ public:
 
 private:
     QWidget *FWindow;
-    TControls C;
+    TControls Controls;
     TCurrentColor &Color;
     QColorDialog *sysclr = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ColorsForm.h"
 
 #include "BannerPanel.h"
+#include "CapturePanel.h"
 #include "ChannelRows.h"
 #include "ColorListPanel.h"
 #include "ContrastOpener.h"
@@ -85,10 +86,11 @@ void TfrmColors::Wire()
     Bind(list, colorlist, &QWidget::customContextMenuRequested,
          &TColorListPanel::colorlistContextPopup);
 
-    Bind(this, btnStart, &QAbstractButton::clicked, &TfrmColors::btnStartClick2);
-    Bind(this, tcap, &QTimer::timeout, &TfrmColors::tcapTimer);
-    imcap->OnMouseDown = Handler(this, &TfrmColors::imcapMouseDown2);
-    imcap->OnMouseMove = Handler(this, &TfrmColors::imcapMouseMove2);
+    TCapturePanel *capture = FCapture.get();
+    Bind(capture, btnStart, &QAbstractButton::clicked, &TCapturePanel::btnStartClick2);
+    Bind(capture, tcap, &QTimer::timeout, &TCapturePanel::tcapTimer);
+    imcap->OnMouseDown = Handler(capture, &TCapturePanel::imcapMouseDown2);
+    imcap->OnMouseMove = Handler(capture, &TCapturePanel::imcapMouseMove2);
 
     TContrastOpener *contrast = FContrast.get();
     Bind(contrast, actContrast, &QAction::triggered, &TContrastOpener::actContrastExecute);

@@ -5,10 +5,9 @@
 // turn, each from an idle desktop. On an X server (tests/run-under-xvfb) or in a Wayland session
 // (tests/wayland/run-in-sway); HUEVANE_PROGRAM names the program.
 #include "../Figures.h"
-#include "CaptureSession.h"
-#include "CaptureWindows.h"
 #include "StartupReport.h"
 #include "StartupRun.h"
+#include "StillPick.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -68,17 +67,12 @@ double ClickToShown()
     NotedShown = false;
     QElapsedTimer timer;
     timer.start();
-    TCaptureSession session(DesktopCaptureSources(), std::chrono::seconds(60));
-    TCaptureWindows windows;
-    QObject::connect(&session, &TCaptureSession::Stills, [&](const QList<QImage> &stills) {
-        windows.Show(stills, QApplication::primaryScreen(), 8, QSize(133, 126));
-    });
-    session.Start();
+    TStillPick pick([] { return TPickView {QApplication::primaryScreen(), 8, QSize(133, 126)}; },
+                    TStillPick::Timeout);
+    pick.Start();
     while (!NotedShown && timer.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    const double shown = NotedShown ? double(timer.nsecsElapsed()) / 1e6 : -1;
-    windows.Close();
-    return shown;
+    return NotedShown ? double(timer.nsecsElapsed()) / 1e6 : -1;
 }
 
 // Lets the desktop finish drawing what went before, so that each capture starts from an idle

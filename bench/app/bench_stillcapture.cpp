@@ -13,11 +13,13 @@
 #include "../Figures.h"
 #include "CaptureArea.h"
 #include "CaptureOverlay.h"
+#include "CapturePanel.h"
 #include "CaptureSession.h"
 #include "ColorsForm.h"
 #include "FormParts.h"
 #include "PortalSources.h"
 #include "ScreencopySource.h"
+#include "X11StillSource.h"
 
 #include <QApplication>
 #include <QDBusArgument>
@@ -161,7 +163,7 @@ protected:
 
 bool AllDrawn(TfrmColors &form, const TDrawWatch &watch)
 {
-    const auto &windows = form.StillCaptureWindows();
+    const auto &windows = form.Capture().StillCaptureWindows();
     return !windows.empty() && int(windows.size()) == QGuiApplication::screens().size()
         && std::all_of(windows.begin(), windows.end(),
                        [&](TCaptureOverlay *window) { return watch.Drawn.count(window) != 0; });
@@ -287,7 +289,7 @@ TShownTimes ClickToShown(TfrmColors &form)
     QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     while (!AllDrawn(form, watch) && timer.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        if (times.Stills < 0 && !form.StillCaptureWindows().empty())
+        if (times.Stills < 0 && !form.Capture().StillCaptureWindows().empty())
             times.Stills = double(timer.nsecsElapsed()) / 1000.0;
     }
     if (AllDrawn(form, watch))
@@ -324,7 +326,7 @@ struct TMagnifierTimes
 TMagnifierTimes MeasureMagnifier(TfrmColors &form, int zoom)
 {
     TMagnifierTimes times;
-    TCaptureOverlay *overlay = form.StillCaptureWindows().front();
+    TCaptureOverlay *overlay = form.Capture().StillCaptureWindows().front();
     const QImage monitor(overlay->size() * overlay->devicePixelRatio(), QImage::Format_RGB32);
     const QSize picture = FORM_CONTROL(&form, imcap)->size();
     QImage scaled;

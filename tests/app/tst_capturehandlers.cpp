@@ -1,3 +1,4 @@
+#include "CapturePanel.h"
 #include "FormTest.h"
 #include "PaintCounter.h"
 
@@ -107,7 +108,7 @@ void TestCaptureHandlers::liveCopyFreezeHoverAndPick()
     QCOMPARE(FORM_CONTROL(Form, imcap)->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), "#000000"); // previewing picks nothing
     QCursor::setPos(SolidGeometry.center());
-    Form->tcapTimer(FormPart<QTimer>(*Form, "tcap")); // a tick draws, and that is shown
+    Form->Capture().tcapTimer(FormPart<QTimer>(*Form, "tcap")); // a tick draws, and that is shown
     QTRY_COMPARE(paints.Paints, 1);
 
     QTest::mouseClick(FORM_CONTROL(Form, imcap), Qt::RightButton, {}, QPoint(40, 50));
@@ -127,11 +128,11 @@ void TestCaptureHandlers::pointerOverTheWindowHoldsThePicture()
     QCursor::setPos(Form->mapToGlobal(QPoint(300, 10)));
     Solid->Fill(Gold);
     QTRY_COMPARE(Solid->grab().toImage().pixelColor(5, 5), ResolveColor(Gold, Solid->palette()));
-    Form->tcapTimer(FormPart<QTimer>(*Form, "tcap"));
+    Form->Capture().tcapTimer(FormPart<QTimer>(*Form, "tcap"));
     QCOMPARE(PictureColor(*FORM_CONTROL(Form, imcap), 66, 63), Blue);
 
     QCursor::setPos(SolidGeometry.center());
-    QTRY_VERIFY((Form->tcapTimer(FormPart<QTimer>(*Form, "tcap")), PictureColor(*FORM_CONTROL(Form, imcap), 66, 63) == Gold));
+    QTRY_VERIFY((Form->Capture().tcapTimer(FormPart<QTimer>(*Form, "tcap")), PictureColor(*FORM_CONTROL(Form, imcap), 66, 63) == Gold));
 }
 
 QTEST_MAIN(TestCaptureHandlers)

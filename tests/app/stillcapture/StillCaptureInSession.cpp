@@ -1,6 +1,6 @@
 #include "StillCaptureInSession.h"
 
-#include "CaptureSession.h"
+#include "X11StillSource.h"
 
 void TestStillCaptureInSession::initTestCase()
 {

@@ -1,3 +1,4 @@
+#include "CapturePanel.h"
 #include "StillCaptureTest.h"
 
 #include "CaptureOverlay.h"
@@ -19,7 +20,7 @@ bool TestStillCapture::Show(FormFixture &fixture)
 
 bool TestStillCapture::StillShown(TfrmColors &form) const
 {
-    const auto &windows = form.StillCaptureWindows();
+    const auto &windows = form.Capture().StillCaptureWindows();
     return int(windows.size()) == QGuiApplication::screens().size()
         && std::all_of(windows.begin(), windows.end(),
                        [](const TCaptureOverlay *window) { return window->isExposed(); });
@@ -27,7 +28,7 @@ bool TestStillCapture::StillShown(TfrmColors &form) const
 
 bool TestStillCapture::PointerOnStill(const TfrmColors &form)
 {
-    const auto &windows = form.StillCaptureWindows();
+    const auto &windows = form.Capture().StillCaptureWindows();
     return std::any_of(windows.begin(), windows.end(),
                        [](const TCaptureOverlay *window) { return window->PointerCame(); });
 }
@@ -56,14 +57,14 @@ bool TestStillCapture::MoveUntil(int monitor, const QPoint &device,
 
 bool TestStillCapture::KeysOnStill(const TfrmColors &form)
 {
-    const auto &windows = form.StillCaptureWindows();
+    const auto &windows = form.Capture().StillCaptureWindows();
     return std::find(windows.begin(), windows.end(), QGuiApplication::focusWindow())
         != windows.end();
 }
 
 TCaptureOverlay *TestStillCapture::StillOn(const TfrmColors &form, int monitor)
 {
-    const auto &windows = form.StillCaptureWindows();
+    const auto &windows = form.Capture().StillCaptureWindows();
     const auto on
         = std::find_if(windows.begin(), windows.end(), [&](const TCaptureOverlay *window) {
               return window->screen() == Monitors()[monitor].Screen;
@@ -127,7 +128,7 @@ void TestStillCapture::pickOnEveryMonitor()
     QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     QCOMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Freeze");
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
-    QCOMPARE(form.StillCaptureWindows().front()->title(), "Capture from screen");
+    QCOMPARE(form.Capture().StillCaptureWindows().front()->title(), "Capture from screen");
     CheckScreenshotRemoved();
 
     QVERIFY(BringPointer(form, monitor, device));
@@ -146,7 +147,7 @@ void TestStillCapture::pickOnEveryMonitor()
     }
     const QRgb expected = DeviceColor(monitor, picked);
     QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(expected).name().toUpper());
-    QVERIFY(form.StillCaptureWindows().empty());
+    QVERIFY(form.Capture().StillCaptureWindows().empty());
     QCOMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Capture");
     QCOMPARE(FORM_CONTROL(&form, imcap)->Tag, 2);
     const QImage &picture = FORM_CONTROL(&form, imcap)->Picture();
@@ -170,7 +171,7 @@ void TestStillCapture::escapeTakesNothing()
     QTRY_VERIFY(FORM_CONTROL(&form, imcap)->HasPicture());
     QTRY_VERIFY(KeysOnStill(form));
     QVERIFY(Input.Type({Escape}));
-    QTRY_VERIFY(form.StillCaptureWindows().empty());
+    QTRY_VERIFY(form.Capture().StillCaptureWindows().empty());
     QCOMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Capture");
     QCOMPARE(FORM_CONTROL(&form, btnCc)->text(), "#010203");
     QVERIFY(fixture.Errors.Texts.isEmpty());
@@ -200,7 +201,7 @@ void TestStillCapture::captureAtStart()
     QVERIFY(Input.Click());
     QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(DeviceColor(last, PickedPixel)).name().toUpper());
     QVERIFY(form.isVisible());
-    QVERIFY(form.StillCaptureWindows().empty());
+    QVERIFY(form.Capture().StillCaptureWindows().empty());
     QVERIFY(fixture.Errors.Texts.isEmpty());
 }
 

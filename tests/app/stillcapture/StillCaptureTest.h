@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class TCaptureOverlay;
+
 // The capture over a still image, as under Wayland, driven from outside the program in device
 // pixels, on one monitor or on two at different scales: on an X server posing as Wayland against
 // a stand-in portal (tst_stillcapture.cpp), and in real headless sway, GNOME Shell and KWin

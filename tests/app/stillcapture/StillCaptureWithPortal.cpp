@@ -1,3 +1,4 @@
+#include "CapturePanel.h"
 #include "FormParts.h"
 #include "StillCaptureWithPortal.h"
 
@@ -43,7 +44,7 @@ void TestStillCaptureWithPortal::desktopPickerFallback()
             return sent && FORM_CONTROL(&form, btnStart)->text() == "&Capture";
         },
         30000));
-    QVERIFY(form.StillCaptureWindows().empty());
+    QVERIFY(form.Capture().StillCaptureWindows().empty());
     if (cancel) {
         QCOMPARE(fixture.Errors.Texts,
                  QStringList {"Cannot capture the screen: " + CancelledReason() + '.'});

@@ -1,5 +1,5 @@
 #include "CaptureOverlay.h"
-#include "CaptureSession.h"
+#include "CapturePanel.h"
 #include "FormParts.h"
 #include "LoopWatch.h"
 #include "ProcessStatus.h"
@@ -8,6 +8,7 @@
 #include "StandInKWin.h"
 #include "StandInPortal.h"
 #include "StillCaptureTest.h"
+#include "X11StillSource.h"
 
 #include <QCursor>
 #include <QDBusObjectPath>
@@ -120,14 +121,14 @@ void TestStillCaptureStandIn::fallbackAndErrors()
     FormFixture fixture;
     QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
-    form.SetCaptureTimeout(std::chrono::milliseconds(500));
+    form.Capture().SetCaptureTimeout(std::chrono::milliseconds(500));
     FORM_CONTROL(&form, imcap)->PictureToDrawOn().fill(qRgb(9, 8, 7));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The desktop gave no screenshot"));
 
     QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     QCOMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Freeze");
     QTRY_COMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Capture");
-    QVERIFY(form.StillCaptureWindows().empty());
+    QVERIFY(form.Capture().StillCaptureWindows().empty());
     QCOMPARE(Portal.PickColorCalls, portalThere ? 1 : 0);
     if (color.isEmpty()) {
         QCOMPARE(fixture.Errors.Texts, QStringList {"Cannot capture the screen: " + error + "."});
@@ -139,12 +140,12 @@ void TestStillCaptureStandIn::fallbackAndErrors()
     QCOMPARE(FORM_CONTROL(&form, imcap)->Picture().pixel(66, 63), qRgb(9, 8, 7)); // the picture stays
     // Alive and able to capture again.
     Portal.ScreenshotAnswer = TAnswer::Give;
-    form.SetCaptureTimeout(std::chrono::seconds(60));
+    form.Capture().SetCaptureTimeout(std::chrono::seconds(60));
     if (portalThere) {
         QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
         QTRY_VERIFY(StillShown(form));
         QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton); // the button still freezes
-        QVERIFY(form.StillCaptureWindows().empty());
+        QVERIFY(form.Capture().StillCaptureWindows().empty());
     }
 }
 
@@ -287,7 +288,7 @@ void TestStillCaptureStandIn::kwinFailureFallsBackToPortal()
     FormFixture fixture;
     QVERIFY(Show(fixture));
     TfrmColors &form = *fixture.Form;
-    form.SetCaptureTimeout(std::chrono::milliseconds(500));
+    form.Capture().SetCaptureTimeout(std::chrono::milliseconds(500));
 
     QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(StillShown(form), 30000);
@@ -295,7 +296,7 @@ void TestStillCaptureStandIn::kwinFailureFallsBackToPortal()
     QVERIFY(!kwin.Interface->Names.isEmpty());
     QVERIFY(fixture.Errors.Texts.isEmpty());
     QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
-    QVERIFY(form.StillCaptureWindows().empty());
+    QVERIFY(form.Capture().StillCaptureWindows().empty());
 }
 
 // Where the desktop gives no screenshot, --pick prints the color its own picker took.
@@ -465,7 +466,7 @@ void TestStillCaptureStandIn::unusualAnswers()
     } else {
         QCOMPARE(fixture.Errors.Texts, QStringList {outcome});
     }
-    QVERIFY(form.StillCaptureWindows().empty());
+    QVERIFY(form.Capture().StillCaptureWindows().empty());
     QCOMPARE(FORM_CONTROL(&form, btnStart)->text(), "&Capture");
     if (file == "link") { // the link alone removed
         QVERIFY(!QFileInfo(given).isSymLink());
