@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     Form->show();
     Form->activateWindow();
     Require(QTest::qWaitForWindowActive(Form), "the window becomes active");
-    Require(QTest::qWaitFor([] { return !FORM_CONTROL(Form, btnCc)->text().isEmpty(); }), "first refresh");
+    Require(QTest::qWaitFor([] { return !FORM_CONTROL(Form, btnCc)->text().isEmpty(); }),
+            "first refresh");
     return 0;
 }
 

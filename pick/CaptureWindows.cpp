@@ -51,8 +51,9 @@ void TCaptureWindows::Show(const QList<QImage> &stills, QScreen *keysFirst, int 
         // has taken the keys to another monitor's.
         overlay->OnShown = [this, overlay, keys = screen == keysFirst] {
             if (keys
-                && std::none_of(FOverlays.begin(), FOverlays.end(),
-                                [](const TCaptureOverlay *window) { return window->PointerCame(); }))
+                && std::none_of(
+                    FOverlays.begin(), FOverlays.end(),
+                    [](const TCaptureOverlay *window) { return window->PointerCame(); }))
                 overlay->requestActivate();
             WindowShown();
         };

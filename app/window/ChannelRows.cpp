@@ -2,9 +2,9 @@
 
 #include "ActiveControl.h"
 #include "CurrentColor.h"
+#include "KeyChar.h"
 #include "SpinButton.h"
 #include "SpinEdit.h"
-#include "KeyChar.h"
 #include "Triplet.h"
 
 #include <algorithm>

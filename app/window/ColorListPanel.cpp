@@ -20,9 +20,9 @@
 #include <QPushButton>
 
 namespace {
-// The two file dialogs share everything but their title, direction and name. Qt's own dialog, so that
-// the default suffix and the "any name" rule hold on every desktop. The suffix added to a typed
-// name follows the chosen filter.
+// The two file dialogs share everything but their title, direction and name. Qt's own dialog, so
+// that the default suffix and the "any name" rule hold on every desktop. The suffix added to a
+// typed name follows the chosen filter.
 QFileDialog *ColorListDialog(QWidget *owner, QFileDialog::AcceptMode mode, const QString &title,
                              const QString &name)
 {
@@ -114,7 +114,8 @@ void TColorListPanel::colorlistClick2(QObject *Sender)
 {
     if (Controls.colorlist->ItemIndex() < 0)
         return;
-    const std::optional<TColor> color = ItemColor(Controls.colorlist->Item(Controls.colorlist->ItemIndex()));
+    const std::optional<TColor> color
+        = ItemColor(Controls.colorlist->Item(Controls.colorlist->ItemIndex()));
     if (!color)
         return;
     Color.Set(SplitRGB(*color), Sender);

@@ -64,7 +64,8 @@ void TSwatches::UpdateColor()
 
 void TSwatches::clrpickChange(QObject *Sender)
 {
-    Color.Set({Controls.clrpick->Red(), Controls.clrpick->Green(), Controls.clrpick->Blue()}, Sender);
+    Color.Set({Controls.clrpick->Red(), Controls.clrpick->Green(), Controls.clrpick->Blue()},
+              Sender);
 }
 
 void TSwatches::clrpickMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
@@ -87,7 +88,8 @@ void TSwatches::btnCcClick(QObject *Sender)
 void TSwatches::btnCcContextPopup(QObject *Sender, const QPoint &MousePos)
 {
     auto *button = static_cast<QAbstractButton *>(Sender);
-    const TPanel *swatch = (button == Controls.btnCc || button == Controls.btnceq) ? Controls.clr : Controls.webclr;
+    const TPanel *swatch
+        = (button == Controls.btnCc || button == Controls.btnceq) ? Controls.clr : Controls.webclr;
     QMenu menu(button);
     menu.setTitle(tr("Copy as"));
     menu.setWindowTitle(menu.title());

@@ -34,7 +34,8 @@ TTickTimes Measure(TfrmColors &form, const QRect &area)
     for (int sample = BenchCount(400); sample > 0; --sample) {
         times.Grab.push_back(Microseconds(
             [&] { screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()); }));
-        times.Tick.push_back(Microseconds([&] { form.Capture().tcapTimer(FormPart<QTimer>(form, "tcap")); }));
+        times.Tick.push_back(
+            Microseconds([&] { form.Capture().tcapTimer(FormPart<QTimer>(form, "tcap")); }));
         QApplication::processEvents(); // the image's repaint, outside the timings
     }
     return times;

@@ -37,13 +37,15 @@ void TestAccessibility::textWrittenByAClientActsAsAPaste()
 {
     FormFixture fixture;
     QVERIFY(fixture.Show());
-    QAccessibleInterface *red = QAccessible::queryAccessibleInterface(FORM_CONTROL(fixture.Form, dr));
+    QAccessibleInterface *red
+        = QAccessible::queryAccessibleInterface(FORM_CONTROL(fixture.Form, dr));
     QVERIFY(red && red->editableTextInterface() && red->valueInterface());
     red->editableTextInterface()->replaceText(0, 1, QStringLiteral("200"));
     QCOMPARE(FORM_CONTROL(fixture.Form, btnCc)->text(), QStringLiteral("#C80000"));
     QCOMPARE(red->valueInterface()->currentValue().toInt(), 200);
     red->editableTextInterface()->deleteText(1, 3);
-    QCOMPARE(red->textInterface()->text(0, red->textInterface()->characterCount()), QStringLiteral("2"));
+    QCOMPARE(red->textInterface()->text(0, red->textInterface()->characterCount()),
+             QStringLiteral("2"));
     QCOMPARE(FORM_CONTROL(fixture.Form, btnCc)->text(), QStringLiteral("#020000"));
     QVERIFY(fixture.Errors.Texts.isEmpty());
 }
@@ -53,7 +55,8 @@ void TestAccessibility::textWrittenByAClientActsAsAPaste()
 void TestAccessibility::swatchDescribesTheColorItShows()
 {
     FormFixture fixture;
-    QAccessibleInterface *swatch = QAccessible::queryAccessibleInterface(FORM_CONTROL(fixture.Form, ptmp));
+    QAccessibleInterface *swatch
+        = QAccessible::queryAccessibleInterface(FORM_CONTROL(fixture.Form, ptmp));
     QVERIFY(swatch);
     QCOMPARE(swatch->role(), QAccessible::Graphic);
     QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("Color under the pointer"));

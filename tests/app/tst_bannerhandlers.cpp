@@ -69,7 +69,8 @@ void TestBannerHandlers::boxShowsTheRowsOfTheStep()
     for (int step : {1, 27, 343}) {
         FORM_CONTROL(Form, p)->Tag = step - 1;
         Form->Banner().tTimer2(FormPart<QTimer>(*Form, "t"));
-        const QImage shown = FORM_CONTROL(Form, p)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown
+            = FORM_CONTROL(Form, p)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int row = BannerOffset(step);
         QCOMPARE(shown.size(), QSize(150, 150));
         QCOMPARE(shown, picture.copy(0, row, 150, 150));
@@ -134,7 +135,8 @@ QStringList TestBannerHandlers::ChooseFromMenu(const QString &way)
     });
     QWindow *window = Form->windowHandle();
     if (way == "right click") {
-        const QPoint middle = window->mapFromGlobal(FORM_CONTROL(Form, p)->mapToGlobal(QPoint(75, 75)));
+        const QPoint middle
+            = window->mapFromGlobal(FORM_CONTROL(Form, p)->mapToGlobal(QPoint(75, 75)));
         QTest::mouseClick(window, Qt::RightButton, {}, middle);
         return entries;
     }

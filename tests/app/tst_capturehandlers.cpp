@@ -132,7 +132,8 @@ void TestCaptureHandlers::pointerOverTheWindowHoldsThePicture()
     QCOMPARE(PictureColor(*FORM_CONTROL(Form, imcap), 66, 63), Blue);
 
     QCursor::setPos(SolidGeometry.center());
-    QTRY_VERIFY((Form->Capture().tcapTimer(FormPart<QTimer>(*Form, "tcap")), PictureColor(*FORM_CONTROL(Form, imcap), 66, 63) == Gold));
+    QTRY_VERIFY((Form->Capture().tcapTimer(FormPart<QTimer>(*Form, "tcap")),
+                 PictureColor(*FORM_CONTROL(Form, imcap), 66, 63) == Gold));
 }
 
 QTEST_MAIN(TestCaptureHandlers)

@@ -260,7 +260,8 @@ void TestChannelEditors::stepper()
     TypeInto(FORM_CONTROL(Form, c1), true, typed);
     QVERIFY(FORM_CONTROL(Form, c1)->hasFocus());
 
-    FormFixture::Click(FORM_CONTROL(Form, u1), up ? UpperHalf(FORM_CONTROL(Form, u1)) : LowerHalf(FORM_CONTROL(Form, u1)));
+    FormFixture::Click(FORM_CONTROL(Form, u1),
+                       up ? UpperHalf(FORM_CONTROL(Form, u1)) : LowerHalf(FORM_CONTROL(Form, u1)));
     QCOMPARE(Current(), (TColorChannels {red, 51, 102}));
     // The step ended the editing: every editor shows the channel now.
     QCOMPARE(ActiveControl(Form), nullptr);
@@ -283,9 +284,11 @@ void TestChannelEditors::stepperEndsTheEditingFirst()
 
 void TestChannelEditors::heldStepperRepeats()
 {
-    QTest::mousePress(FORM_CONTROL(Form, u2), Qt::LeftButton, {}, UpperHalf(FORM_CONTROL(Form, u2)));
+    QTest::mousePress(FORM_CONTROL(Form, u2), Qt::LeftButton, {},
+                      UpperHalf(FORM_CONTROL(Form, u2)));
     QTRY_VERIFY_WITH_TIMEOUT(Current().Green >= 3, 5000);
-    QTest::mouseRelease(FORM_CONTROL(Form, u2), Qt::LeftButton, {}, UpperHalf(FORM_CONTROL(Form, u2)));
+    QTest::mouseRelease(FORM_CONTROL(Form, u2), Qt::LeftButton, {},
+                        UpperHalf(FORM_CONTROL(Form, u2)));
     const int released = Current().Green;
     QCOMPARE(FORM_CONTROL(Form, c2)->text(), QString::fromStdString(ChannelHex(released)));
     QVERIFY(!FORM_CONTROL(Form, u2)->Repeating());
@@ -308,10 +311,12 @@ void TestChannelEditors::stepperOnNonHexTextReportsTheError()
     QCOMPARE(FORM_CONTROL(Form, c1)->text(), QStringLiteral("zz"));
 
     // Held, it fails once, when the repetition starts, and does not repeat the failure.
-    QTest::mousePress(FORM_CONTROL(Form, u1), Qt::LeftButton, {}, LowerHalf(FORM_CONTROL(Form, u1)));
+    QTest::mousePress(FORM_CONTROL(Form, u1), Qt::LeftButton, {},
+                      LowerHalf(FORM_CONTROL(Form, u1)));
     QTRY_COMPARE_WITH_TIMEOUT(Fixture->Errors.Texts.size(), 2, 5000);
     QVERIFY(!FORM_CONTROL(Form, u1)->Repeating()); // nothing left to fail again
-    QTest::mouseRelease(FORM_CONTROL(Form, u1), Qt::LeftButton, {}, LowerHalf(FORM_CONTROL(Form, u1)));
+    QTest::mouseRelease(FORM_CONTROL(Form, u1), Qt::LeftButton, {},
+                        LowerHalf(FORM_CONTROL(Form, u1)));
     QCOMPARE(Fixture->Errors.Texts, (QStringList {message, message}));
     QCOMPARE(Current(), (TColorChannels {0, 20, 30}));
 }
@@ -441,9 +446,12 @@ void TestChannelEditors::eachChannelHasItsEditors_data()
 void TestChannelEditors::eachChannelHasItsEditors()
 {
     QFETCH(int, channel);
-    TSpinEdit *decimal = std::array {FORM_CONTROL(Form, dr), FORM_CONTROL(Form, dg), FORM_CONTROL(Form, db)}[channel];
-    TEdit *hex = std::array {FORM_CONTROL(Form, c1), FORM_CONTROL(Form, c2), FORM_CONTROL(Form, c3)}[channel];
-    TSpinButton *stepper = std::array {FORM_CONTROL(Form, u1), FORM_CONTROL(Form, u2), FORM_CONTROL(Form, u3)}[channel];
+    TSpinEdit *decimal = std::array {FORM_CONTROL(Form, dr), FORM_CONTROL(Form, dg),
+                                     FORM_CONTROL(Form, db)}[channel];
+    TEdit *hex = std::array {FORM_CONTROL(Form, c1), FORM_CONTROL(Form, c2),
+                             FORM_CONTROL(Form, c3)}[channel];
+    TSpinButton *stepper = std::array {FORM_CONTROL(Form, u1), FORM_CONTROL(Form, u2),
+                                       FORM_CONTROL(Form, u3)}[channel];
     Fixture->StartWith(1, 2, 3);
     const auto expect = [&](int value) {
         TColorChannels channels {1, 2, 3};

@@ -128,8 +128,10 @@ void TestColorListFaults::strangeFileLoads()
     QVERIFY(FORM_CONTROL(Form, colorlist)->Items() == expected);
     FORM_CONTROL(Form, colorlist)->grab(); // every visible row drawn
     if (!expected.empty()) {
-        const QRect first = FORM_CONTROL(Form, colorlist)->visualRect(FORM_CONTROL(Form, colorlist)->model()->index(0, 0));
-        QTest::mouseClick(FORM_CONTROL(Form, colorlist)->viewport(), Qt::LeftButton, {}, first.center());
+        const QRect first = FORM_CONTROL(Form, colorlist)
+                                ->visualRect(FORM_CONTROL(Form, colorlist)->model()->index(0, 0));
+        QTest::mouseClick(FORM_CONTROL(Form, colorlist)->viewport(), Qt::LeftButton, {},
+                          first.center());
         const std::optional<TColor> color = ItemColor(expected.front());
         QCOMPARE(RGB(Current()), color.value_or(RGB(1, 2, 3)));
     }

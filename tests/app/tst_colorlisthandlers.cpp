@@ -530,7 +530,9 @@ void TestColorListHandlers::startListSavedInTheUserFolder()
     QCOMPARE(Seen.Directory, folder);
     const QByteArray saved = "#123456 mine\r\n#ABCDEF\r\n";
     QCOMPARE(Content(folder + "/default.clr"), saved);
-    QVERIFY(!FormPart<QFileDialog>(*Form, "s")->sidebarUrls().contains(place)); // not left for Qt to store for every program
+    QVERIFY(!FormPart<QFileDialog>(*Form, "s")
+                 ->sidebarUrls()
+                 .contains(place)); // not left for Qt to store for every program
 
     FORM_CONTROL(Form, colorlist)->Assign(Items({"#000000"}));
     ChooseInUserFolder("default.clr");
@@ -540,7 +542,8 @@ void TestColorListHandlers::startListSavedInTheUserFolder()
     QVERIFY(!FormPart<QFileDialog>(*Form, "o")->sidebarUrls().contains(place));
 
     // A place the user keeps in the side bar themselves is neither doubled nor taken away.
-    FormPart<QFileDialog>(*Form, "o")->setSidebarUrls(FormPart<QFileDialog>(*Form, "o")->sidebarUrls() << place);
+    FormPart<QFileDialog>(*Form, "o")
+        ->setSidebarUrls(FormPart<QFileDialog>(*Form, "o")->sidebarUrls() << place);
     AnswerFileDialog({});
     QTest::mouseClick(FORM_CONTROL(Form, btnLoad), Qt::LeftButton);
     QCOMPARE(FormPart<QFileDialog>(*Form, "o")->sidebarUrls().count(place), 1);

@@ -136,7 +136,8 @@ void TestColorListKeeping::Do(const QString &step)
     } else if (step == "save") {
         AnswerFileDialog(Path("saved.clr"));
         QTest::mouseClick(FORM_CONTROL(Form, btnSave), Qt::LeftButton);
-        QCOMPARE(Content(Path("saved.clr")), QByteArray::fromStdString(JoinColorList(list->Items())));
+        QCOMPARE(Content(Path("saved.clr")),
+                 QByteArray::fromStdString(JoinColorList(list->Items())));
     } else if (step == "load") {
         AnswerFileDialog(Path("other.clr"));
         QTest::mouseClick(FORM_CONTROL(Form, btnLoad), Qt::LeftButton);
@@ -239,7 +240,8 @@ void TestColorListKeeping::keptThroughAKill()
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
     QCOMPARE(Content(KeptPath()), StartList + Added + "\r\n");
     Form = Open();
-    QCOMPARE(ToByteArrays(FORM_CONTROL(Form, colorlist)->Items()), StartItems + QByteArrayList {Added});
+    QCOMPARE(ToByteArrays(FORM_CONTROL(Form, colorlist)->Items()),
+             StartItems + QByteArrayList {Added});
 }
 
 // The session's end (SIGTERM, as systemd sends it at logout) ends the program as closing the
@@ -284,7 +286,8 @@ void TestColorListKeeping::stateFolderOfTheUser()
     QVERIFY(!QFileInfo::exists(Path("state")));
     Form = Open();
     QVERIFY(QDir::setCurrent(workingFolder));
-    QCOMPARE(ToByteArrays(FORM_CONTROL(Form, colorlist)->Items()), StartItems + QByteArrayList {Added});
+    QCOMPARE(ToByteArrays(FORM_CONTROL(Form, colorlist)->Items()),
+             StartItems + QByteArrayList {Added});
     QVERIFY(Errors->Texts.isEmpty());
 }
 
@@ -331,7 +334,8 @@ void TestColorListKeeping::cannotBeKept()
     QVERIFY2(report.startsWith(prefix) && reason.endsWith('.') && reason.size() > 1
                  && reason != "Unknown error.",
              qPrintable(report));
-    QCOMPARE(ToByteArrays(FORM_CONTROL(Form, colorlist)->Items()), StartItems + QByteArrayList {Added});
+    QCOMPARE(ToByteArrays(FORM_CONTROL(Form, colorlist)->Items()),
+             StartItems + QByteArrayList {Added});
     QTest::mouseClick(FORM_CONTROL(Form, btnAdd), Qt::LeftButton);
     FORM_CONTROL(Form, colorlist)->setItemIndex(0);
     QTest::mouseClick(FORM_CONTROL(Form, btnDel), Qt::LeftButton);

@@ -78,7 +78,8 @@ TContrastWindow *TestContrastWindow::OpenFromSwatch()
     });
     QWindow *window = Form->windowHandle();
     QTest::mouseClick(window, Qt::RightButton, {},
-                      window->mapFromGlobal(FORM_CONTROL(Form, clr)->mapToGlobal(FORM_CONTROL(Form, clr)->rect().center())));
+                      window->mapFromGlobal(FORM_CONTROL(Form, clr)->mapToGlobal(
+                          FORM_CONTROL(Form, clr)->rect().center())));
     [&] { QCOMPARE(entries, QStringList {QStringLiteral("Check contrast\u2026")}); }();
     TContrastWindow *contrast = Form->ContrastWindow();
     if (contrast && !QTest::qWaitForWindowExposed(contrast))
@@ -89,10 +90,13 @@ TContrastWindow *TestContrastWindow::OpenFromSwatch()
 void TestContrastWindow::RightClickRow(int row, const QString &entry)
 {
     TMenuAnswer answer([&](QMenu &menu) { Choose(menu, entry); });
-    const QPoint at = FORM_CONTROL(Form, colorlist)->visualRect(FORM_CONTROL(Form, colorlist)->model()->index(row, 0)).center();
+    const QPoint at = FORM_CONTROL(Form, colorlist)
+                          ->visualRect(FORM_CONTROL(Form, colorlist)->model()->index(row, 0))
+                          .center();
     QWindow *window = Form->windowHandle();
-    QTest::mouseClick(window, Qt::RightButton, {},
-                      window->mapFromGlobal(FORM_CONTROL(Form, colorlist)->viewport()->mapToGlobal(at)));
+    QTest::mouseClick(
+        window, Qt::RightButton, {},
+        window->mapFromGlobal(FORM_CONTROL(Form, colorlist)->viewport()->mapToGlobal(at)));
 }
 
 // The window reads #767676 on white, AA fails once the current color is #777777, and its
@@ -125,7 +129,8 @@ void TestContrastWindow::fromTheSwatchTextFollowsTheCurrentColor()
     QCOMPARE(Read(contrast, "Nearest passing color code for AA normal text"),
              QStringLiteral("#767676"));
 
-    Fixture->Focus(FORM_CONTROL(Form, dg)); // an editor of the main window that had the focus follows too
+    Fixture->Focus(
+        FORM_CONTROL(Form, dg)); // an editor of the main window that had the focus follows too
     Press(contrast, "Use #767676 as text color");
     const QString code = QStringLiteral("#767676");
     QTRY_COMPARE(Current(), (TColorChannels {0x76, 0x76, 0x76}));
@@ -135,7 +140,8 @@ void TestContrastWindow::fromTheSwatchTextFollowsTheCurrentColor()
     QCOMPARE(FORM_CONTROL(Form, clr)->Color(), RGB(0x76, 0x76, 0x76));
     QCOMPARE(FORM_CONTROL(Form, clrpick)->Color(), RGB(0x76, 0x76, 0x76));
     QCOMPARE(FORM_CONTROL(Form, btnWebc)->text(), QStringLiteral("#666666"));
-    for (TSpinEdit *decimal : {FORM_CONTROL(Form, dr), FORM_CONTROL(Form, dg), FORM_CONTROL(Form, db)})
+    for (TSpinEdit *decimal :
+         {FORM_CONTROL(Form, dr), FORM_CONTROL(Form, dg), FORM_CONTROL(Form, db)})
         QCOMPARE(decimal->text(), QStringLiteral("118"));
     for (TEdit *hex : {FORM_CONTROL(Form, c1), FORM_CONTROL(Form, c2), FORM_CONTROL(Form, c3)})
         QCOMPARE(hex->text(), QStringLiteral("76"));
@@ -209,7 +215,9 @@ void TestContrastWindow::listRowAsBackground()
         enabled = menu.actions().constFirst()->isEnabled();
         QTest::keyClick(&menu, Qt::Key_Escape);
     });
-    const QPoint at = FORM_CONTROL(Form, colorlist)->visualRect(FORM_CONTROL(Form, colorlist)->model()->index(1, 0)).center();
+    const QPoint at = FORM_CONTROL(Form, colorlist)
+                          ->visualRect(FORM_CONTROL(Form, colorlist)->model()->index(1, 0))
+                          .center();
     QTest::mouseClick(Form->windowHandle(), Qt::RightButton, {},
                       Form->windowHandle()->mapFromGlobal(
                           FORM_CONTROL(Form, colorlist)->viewport()->mapToGlobal(at)));
@@ -288,7 +296,8 @@ void TestContrastWindow::typedCodes()
     QAccessibleInterface *written = QAccessible::queryAccessibleInterface(text);
     QVERIFY(written && written->editableTextInterface());
     written->editableTextInterface()->replaceText(0, 7, QStringLiteral("#335577"));
-    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(), QStringLiteral("#335577")); // the text follows the current color
+    QCOMPARE(FORM_CONTROL(Form, btnCc)->text(),
+             QStringLiteral("#335577")); // the text follows the current color
     QTRY_COMPARE(Read(contrast, "Text color"), QStringLiteral("#335577"));
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 

@@ -49,7 +49,8 @@ struct TColorParts
     {
         Swatch = Grab(FORM_CONTROL(&form, clr)).copy(FORM_CONTROL(&form, clr)->contentsRect());
         // With its drop-down mark, which takes its colors from the swatch, not the scheme.
-        SafeSwatch = Grab(FORM_CONTROL(&form, webclr)).copy(FORM_CONTROL(&form, webclr)->contentsRect());
+        SafeSwatch
+            = Grab(FORM_CONTROL(&form, webclr)).copy(FORM_CONTROL(&form, webclr)->contentsRect());
         Bars = FORM_CONTROL(&form, clrpick)->BarBitmap().copy(0, 0, 256, 14);
         // Grid lines and the frame blacked out.
         Cells = FORM_CONTROL(&form, VelSafePalette1)->Picture();
@@ -134,7 +135,8 @@ void TestDesktopLook::followsTheColorScheme()
     QVERIFY(Start());
     QCOMPARE(QApplication::palette(), DarkPalette());
     QCOMPARE(Form->palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
-    QCOMPARE(FORM_CONTROL(Form, colorlist)->palette().color(QPalette::Base), DarkPalette().color(QPalette::Base));
+    QCOMPARE(FORM_CONTROL(Form, colorlist)->palette().color(QPalette::Base),
+             DarkPalette().color(QPalette::Base));
     QCOMPARE(Grab(Form).pixel(2, 300), DarkPalette().color(QPalette::Window).rgb());
 
     Portal->Change(Appearance, "color-scheme", 0u);
@@ -194,7 +196,8 @@ void TestDesktopLook::textAndMarksReadInBothSchemes()
 
     Fixture->StartWith(128, 0, 0);
     const QImage &bars = FORM_CONTROL(Form, clrpick)->BarBitmap();
-    const int base = FORM_CONTROL(Form, clrpick)->ColorHeight() + FORM_CONTROL(Form, clrpick)->Space() - 1;
+    const int base
+        = FORM_CONTROL(Form, clrpick)->ColorHeight() + FORM_CONTROL(Form, clrpick)->Space() - 1;
     QVERIFY(Ratio(bars.pixel(128, base), bars.pixel(140, base)) >= 3);
 
     FORM_CONTROL(Form, VelSafePalette1)->setColor(RGB(51, 153, 204)); // cell 59, x 40..49, y 30..39
@@ -210,7 +213,9 @@ void TestDesktopLook::textAndMarksReadInBothSchemes()
     const QImage list = Grab(FORM_CONTROL(Form, colorlist)->viewport());
     const int dot = list.width() - 2 - list.width() % 2; // an even column: a dot on row 0
     QVERIFY(Ratio(list.pixel(dot, 0), list.pixel(dot + 1, 0)) >= 3);
-    QVERIFY(Ratio(list.pixel(dot, 0), FORM_CONTROL(Form, colorlist)->palette().color(QPalette::Base).rgb()) >= 3);
+    QVERIFY(Ratio(list.pixel(dot, 0),
+                  FORM_CONTROL(Form, colorlist)->palette().color(QPalette::Base).rgb())
+            >= 3);
     QVERIFY(Fixture->Errors.Texts.isEmpty());
 }
 
@@ -223,7 +228,8 @@ void TestDesktopLook::colorPartsKeepTheirPixels()
     FORM_CONTROL(Form, p)->Tag = 300;
     FORM_CONTROL(Form, p)->update();
     FORM_CONTROL(Form, imcap)->PictureToDrawOn().fill(qRgb(12, 34, 56));
-    QPainter(&FORM_CONTROL(Form, imcap)->PictureToDrawOn()).fillRect(10, 10, 20, 20, qRgb(250, 240, 230));
+    QPainter(&FORM_CONTROL(Form, imcap)->PictureToDrawOn())
+        .fillRect(10, 10, 20, 20, qRgb(250, 240, 230));
     const TColorParts light(*Form);
     QCOMPARE(light.Swatch.pixel(3, 3), qRgb(200, 90, 30));
 

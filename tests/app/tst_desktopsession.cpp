@@ -31,7 +31,8 @@ TColorChannels Channels(QRgb pixel)
 // color no bar or list row shows; a null point while it does not show.
 QPoint WindowOrigin(const QImage &screen, const TfrmColors &form)
 {
-    const QPoint swatch = FORM_CONTROL(&form, clr)->mapTo(&form, FORM_CONTROL(&form, clr)->contentsRect().topLeft());
+    const QPoint swatch = FORM_CONTROL(&form, clr)
+                              ->mapTo(&form, FORM_CONTROL(&form, clr)->contentsRect().topLeft());
     for (int y = 0; y + 10 < screen.height(); ++y) {
         for (int x = 0; x + 10 < screen.width(); ++x) {
             if (screen.pixel(x, y) != Landmark)
@@ -61,7 +62,8 @@ struct TLook
         if (origin.isNull())
             return;
         Found = true;
-        Background = screen.pixel(origin + QPoint(FORM_CONTROL(&form, p)->x() - 6, FORM_CONTROL(&form, p)->y() + 75));
+        Background = screen.pixel(
+            origin + QPoint(FORM_CONTROL(&form, p)->x() - 6, FORM_CONTROL(&form, p)->y() + 75));
         const QRect label = FORM_CONTROL(&form, Label10)->geometry().translated(origin);
         double most = 0;
         for (int y = label.top(); y <= label.bottom(); ++y) {
@@ -226,7 +228,10 @@ protected:
 private:
     // What the screen shows of the banner.
     QImage BannerShown();
-    bool Resting() { return !FormPart<QTimer>(*Form, "t")->isActive() && BannerShown() == RowsOfFirstStep; }
+    bool Resting()
+    {
+        return !FormPart<QTimer>(*Form, "t")->isActive() && BannerShown() == RowsOfFirstStep;
+    }
     // Opens the banner's menu by the keys given (the right button without), chooses its entry.
     bool ChooseFromMenu(TInput &input, int key, bool shift = false);
 
@@ -267,8 +272,9 @@ QImage TestDesktopSessionGnome::BannerShown()
 {
     const QImage screen = Screen();
     const QPoint origin = WindowOrigin(screen, *Form);
-    return origin.isNull() ? QImage()
-                           : screen.copy(QRect(origin + FORM_CONTROL(Form, p)->pos(), FORM_CONTROL(Form, p)->size()));
+    return origin.isNull()
+        ? QImage()
+        : screen.copy(QRect(origin + FORM_CONTROL(Form, p)->pos(), FORM_CONTROL(Form, p)->size()));
 }
 
 bool TestDesktopSessionGnome::ChooseFromMenu(TInput &input, int key, bool shift)
@@ -294,7 +300,8 @@ bool TestDesktopSessionGnome::ChooseFromMenu(TInput &input, int key, bool shift)
     }
     const bool closed
         = QTest::qWaitFor([&] { return chosen && !QApplication::activePopupWidget(); }, 10000);
-    FORM_CONTROL(Form, dr)->setFocus(Qt::TabFocusReason); // the banner shows its picture whole again
+    FORM_CONTROL(Form, dr)->setFocus(
+        Qt::TabFocusReason); // the banner shows its picture whole again
     return closed;
 }
 
@@ -309,7 +316,8 @@ void TestDesktopSessionGnome::bannerFollowsEnableAnimations()
     QCOMPARE(FORM_CONTROL(Form, p)->Tag, 1);
 
     QVERIFY(Gsettings("enable-animations", "true"));
-    QTRY_VERIFY_WITH_TIMEOUT(FormPart<QTimer>(*Form, "t")->isActive() && BannerShown() != RowsOfFirstStep, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        FormPart<QTimer>(*Form, "t")->isActive() && BannerShown() != RowsOfFirstStep, 10000);
     QVERIFY(Gsettings("enable-animations", "false"));
     QTRY_VERIFY_WITH_TIMEOUT(Resting(), 10000);
     QVERIFY(Fixture->Errors.Texts.isEmpty());

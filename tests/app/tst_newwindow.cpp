@@ -106,7 +106,8 @@ void TestNewWindow::viewsBeforeAndAfterFirstPaint()
 {
     TfrmColors form;
     QCOMPARE(FORM_CONTROL(&form, efull)->text(), "efull");
-    for (QPushButton *button : {FORM_CONTROL(&form, btnCc), FORM_CONTROL(&form, btnceq), FORM_CONTROL(&form, btnWebc), FORM_CONTROL(&form, btnweq)})
+    for (QPushButton *button : {FORM_CONTROL(&form, btnCc), FORM_CONTROL(&form, btnceq),
+                                FORM_CONTROL(&form, btnWebc), FORM_CONTROL(&form, btnweq)})
         QVERIFY(button->text().isEmpty());
     QVERIFY(FORM_CONTROL(&form, lsmile)->isHidden());
     QCOMPARE(FORM_CONTROL(&form, clr)->Color(), clBtnFace);
@@ -158,7 +159,8 @@ void TestNewWindow::boxShowsTheWindowColorBeforeTheFirstStep()
 {
     TfrmColors form;
     FormPart<QTimer>(form, "t")->stop();
-    const QImage shown = FORM_CONTROL(&form, p)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown
+        = FORM_CONTROL(&form, p)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage expected(shown.size(), QImage::Format_RGB32);
     expected.fill(form.palette().color(QPalette::Window));
     QCOMPARE(shown, expected);

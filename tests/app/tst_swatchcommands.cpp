@@ -277,11 +277,13 @@ void TestSwatchCommands::paletteDropsDownAndHides()
     QVERIFY(palette->isVisible());
     QCOMPARE(palette->Color(), Packed(SafeOrange));
     // Right below the web-safe swatch, right edges aligned.
-    const QRect swatch(FORM_CONTROL(Form, webclr)->mapTo(Form, QPoint(0, 0)), FORM_CONTROL(Form, webclr)->size());
+    const QRect swatch(FORM_CONTROL(Form, webclr)->mapTo(Form, QPoint(0, 0)),
+                       FORM_CONTROL(Form, webclr)->size());
     QCOMPARE(palette->geometry().top(), swatch.bottom() + 1);
     QCOMPARE(palette->geometry().right(), swatch.right());
     // Above the controls it hangs over.
-    for (QWidget *under : std::initializer_list<QWidget *> {FORM_CONTROL(Form, btnCc), FORM_CONTROL(Form, btnWebc), FORM_CONTROL(Form, p)}) {
+    for (QWidget *under : std::initializer_list<QWidget *> {
+             FORM_CONTROL(Form, btnCc), FORM_CONTROL(Form, btnWebc), FORM_CONTROL(Form, p)}) {
         const QRect overlap
             = palette->geometry() & QRect(under->mapTo(Form, QPoint(0, 0)), under->size());
         QVERIFY(!overlap.isEmpty());
@@ -400,7 +402,9 @@ void TestSwatchCommands::swatchesShowTheirExactColor()
     QTest::mousePress(panel, Qt::LeftButton, {}, inside);
     const QImage shown = panel->grab().toImage();
     QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(-5, -5)); // outside: no click
-    const QRect mark = FORM_CONTROL(Form, Label12)->parentWidget() == panel ? FORM_CONTROL(Form, Label12)->geometry() : QRect();
+    const QRect mark = FORM_CONTROL(Form, Label12)->parentWidget() == panel
+        ? FORM_CONTROL(Form, Label12)->geometry()
+        : QRect();
     QVERIFY(panel->contentsRect().width() >= 38);
     for (int y = panel->contentsRect().top(); y <= panel->contentsRect().bottom(); ++y) {
         for (int x = panel->contentsRect().left(); x <= panel->contentsRect().right(); ++x) {
@@ -437,7 +441,8 @@ void TestSwatchCommands::safeSwatchMarkReads()
     QCOMPARE(FORM_CONTROL(Form, webclr)->Color(), Packed(color));
 
     const QImage shown = FORM_CONTROL(Form, webclr)->grab().toImage();
-    const QRect mark = FORM_CONTROL(Form, Label12)->geometry() & FORM_CONTROL(Form, webclr)->contentsRect();
+    const QRect mark
+        = FORM_CONTROL(Form, Label12)->geometry() & FORM_CONTROL(Form, webclr)->contentsRect();
     QVERIFY(!mark.isEmpty());
     double strongest = 1;
     for (int y = mark.top(); y <= mark.bottom(); ++y) {

@@ -204,10 +204,12 @@ void TestTranslations::unseenTextsAreTranslated()
     QAccessibleInterface *stepper = QAccessible::queryAccessibleInterface(FORM_CONTROL(&form, u3));
     QCOMPARE(stepper->child(0)->text(QAccessible::Name), QStringLiteral("Erhöhen"));
     QCOMPARE(name(FORM_CONTROL(&form, p)), QStringLiteral("Webseite besuchen"));
-    QAccessibleInterface *bars = QAccessible::queryAccessibleInterface(FORM_CONTROL(&form, clrpick));
+    QAccessibleInterface *bars
+        = QAccessible::queryAccessibleInterface(FORM_CONTROL(&form, clrpick));
     QCOMPARE(bars->text(QAccessible::Name), QStringLiteral("Farbverläufe"));
     QCOMPARE(bars->child(1)->text(QAccessible::Name), QStringLiteral("Grün"));
-    QAccessibleActionInterface *banner = QAccessible::queryAccessibleInterface(FORM_CONTROL(&form, p))->actionInterface();
+    QAccessibleActionInterface *banner
+        = QAccessible::queryAccessibleInterface(FORM_CONTROL(&form, p))->actionInterface();
     QVERIFY(banner);
     QVERIFY2(banner->actionNames().contains(QStringLiteral("Animation anhalten"))
                  || banner->actionNames().contains(QStringLiteral("Animation abspielen")),

@@ -30,7 +30,8 @@ private slots:
 
 void TestWindow::tabOrder()
 {
-    QCOMPARE(QApplication::focusWidget(), FORM_CONTROL(Form, dr)); // the first control that takes the focus
+    QCOMPARE(QApplication::focusWidget(),
+             FORM_CONTROL(Form, dr)); // the first control that takes the focus
 
     QStringList order;
     for (int i = 0; i < 20; ++i) {
@@ -100,20 +101,24 @@ void TestWindow::refreshWithUnchangedChannelsRunsNoChangeHandler()
     QCoreApplication::processEvents(); // the picker's pending screen update
 
     int editorChanges = 0;
-    for (TEdit *editor : std::initializer_list<TEdit *> {FORM_CONTROL(Form, dr), FORM_CONTROL(Form, dg), FORM_CONTROL(Form, db), FORM_CONTROL(Form, c1),
-                                                         FORM_CONTROL(Form, c2), FORM_CONTROL(Form, c3), FORM_CONTROL(Form, efull)}) {
+    for (TEdit *editor : std::initializer_list<TEdit *> {
+             FORM_CONTROL(Form, dr), FORM_CONTROL(Form, dg), FORM_CONTROL(Form, db),
+             FORM_CONTROL(Form, c1), FORM_CONTROL(Form, c2), FORM_CONTROL(Form, c3),
+             FORM_CONTROL(Form, efull)}) {
         editor->OnChange = [&editorChanges, handler = editor->OnChange](QObject *sender) {
             ++editorChanges;
             handler(sender);
         };
     }
     int pickerChanges = 0;
-    FORM_CONTROL(Form, clrpick)->OnChange = [&pickerChanges, handler = FORM_CONTROL(Form, clrpick)->OnChange](QObject *s) {
-        ++pickerChanges;
-        handler(s);
-    };
+    FORM_CONTROL(Form, clrpick)->OnChange
+        = [&pickerChanges, handler = FORM_CONTROL(Form, clrpick)->OnChange](QObject *s) {
+              ++pickerChanges;
+              handler(s);
+          };
 
-    FORM_CONTROL(Form, btnmvSafe)->click(); // a web-safe color stays as it is, and the refresh runs anyway
+    FORM_CONTROL(Form, btnmvSafe)
+        ->click(); // a web-safe color stays as it is, and the refresh runs anyway
     QCOMPARE(pickerChanges, 0);
     FORM_CONTROL(Form, clrpick)->update(); // a repaint asked for by the platform refreshes too
     QTRY_COMPARE(pickerChanges, 1);

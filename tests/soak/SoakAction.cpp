@@ -166,7 +166,9 @@ TAction NextAction(std::mt19937 &generator, const TfrmColors &form)
     case TActionKind::Paste: {
         action.Target = random.Below(int(std::size(EditorNames)));
         const QWidget *editors[]
-            = {FORM_CONTROL(&form, dr), FORM_CONTROL(&form, dg), FORM_CONTROL(&form, db), FORM_CONTROL(&form, c1), FORM_CONTROL(&form, c2), FORM_CONTROL(&form, c3), FORM_CONTROL(&form, efull)};
+            = {FORM_CONTROL(&form, dr),   FORM_CONTROL(&form, dg), FORM_CONTROL(&form, db),
+               FORM_CONTROL(&form, c1),   FORM_CONTROL(&form, c2), FORM_CONTROL(&form, c3),
+               FORM_CONTROL(&form, efull)};
         action.From = random.In(editors[action.Target]);
         action.Text = action.Kind == TActionKind::TypeKeys ? random.Keys() : random.Pasted();
         action.Confirm = random.Chance(70);

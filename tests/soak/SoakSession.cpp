@@ -133,10 +133,16 @@ bool TSoakSession::Activate()
 void TSoakSession::Perform(const TAction &action)
 {
     TfrmColors &form = Form();
-    QWidget *const editors[] = {FORM_CONTROL(&form, dr), FORM_CONTROL(&form, dg), FORM_CONTROL(&form, db), FORM_CONTROL(&form, c1), FORM_CONTROL(&form, c2), FORM_CONTROL(&form, c3), FORM_CONTROL(&form, efull)};
-    TSpinEdit *const spinEdits[] = {FORM_CONTROL(&form, dr), FORM_CONTROL(&form, dg), FORM_CONTROL(&form, db)};
-    QWidget *const steppers[] = {FORM_CONTROL(&form, u1), FORM_CONTROL(&form, u2), FORM_CONTROL(&form, u3)};
-    QWidget *const copyButtons[] = {FORM_CONTROL(&form, btnCc), FORM_CONTROL(&form, btnceq), FORM_CONTROL(&form, btnWebc), FORM_CONTROL(&form, btnweq)};
+    QWidget *const editors[]
+        = {FORM_CONTROL(&form, dr),   FORM_CONTROL(&form, dg), FORM_CONTROL(&form, db),
+           FORM_CONTROL(&form, c1),   FORM_CONTROL(&form, c2), FORM_CONTROL(&form, c3),
+           FORM_CONTROL(&form, efull)};
+    TSpinEdit *const spinEdits[]
+        = {FORM_CONTROL(&form, dr), FORM_CONTROL(&form, dg), FORM_CONTROL(&form, db)};
+    QWidget *const steppers[]
+        = {FORM_CONTROL(&form, u1), FORM_CONTROL(&form, u2), FORM_CONTROL(&form, u3)};
+    QWidget *const copyButtons[] = {FORM_CONTROL(&form, btnCc), FORM_CONTROL(&form, btnceq),
+                                    FORM_CONTROL(&form, btnWebc), FORM_CONTROL(&form, btnweq)};
     switch (action.Kind) {
     case TActionKind::PressPicker:
         UserClick(FORM_CONTROL(&form, clrpick), action.From);
@@ -145,7 +151,8 @@ void TSoakSession::Perform(const TAction &action)
         QTest::mousePress(FORM_CONTROL(&form, clrpick), Qt::LeftButton, {}, action.From);
         constexpr int steps = 4;
         for (int i = 1; i <= steps; ++i)
-            QTest::mouseMove(FORM_CONTROL(&form, clrpick), action.From + (action.To - action.From) * i / steps);
+            QTest::mouseMove(FORM_CONTROL(&form, clrpick),
+                             action.From + (action.To - action.From) * i / steps);
         QTest::mouseRelease(FORM_CONTROL(&form, clrpick), Qt::LeftButton, {}, action.To);
         break;
     }
@@ -362,7 +369,9 @@ std::optional<TFailure> TSoakSession::CheckErrors(qsizetype before) const
     }
     const TfrmColors &form = *Fixture.Form;
     const std::pair<const QWidget *, const TEdit *> steppers[]
-        = {{FORM_CONTROL(&form, u1), FORM_CONTROL(&form, c1)}, {FORM_CONTROL(&form, u2), FORM_CONTROL(&form, c2)}, {FORM_CONTROL(&form, u3), FORM_CONTROL(&form, c3)}};
+        = {{FORM_CONTROL(&form, u1), FORM_CONTROL(&form, c1)},
+           {FORM_CONTROL(&form, u2), FORM_CONTROL(&form, c2)},
+           {FORM_CONTROL(&form, u3), FORM_CONTROL(&form, c3)}};
     const auto clicked = std::find_if(std::begin(steppers), std::end(steppers),
                                       [this](const auto &pair) { return pair.first == LastHit; });
     const bool fromItsEditor
@@ -378,7 +387,9 @@ std::optional<TFailure> TSoakSession::CheckOutcome(const TAction &action) const
     const TStringList &items = FORM_CONTROL(&form, colorlist)->Items();
     switch (action.Kind) {
     case TActionKind::CopyCode: {
-        const QAbstractButton *buttons[] = {FORM_CONTROL(&form, btnCc), FORM_CONTROL(&form, btnceq), FORM_CONTROL(&form, btnWebc), FORM_CONTROL(&form, btnweq)};
+        const QAbstractButton *buttons[]
+            = {FORM_CONTROL(&form, btnCc), FORM_CONTROL(&form, btnceq),
+               FORM_CONTROL(&form, btnWebc), FORM_CONTROL(&form, btnweq)};
         const QString caption = buttons[action.Target]->text();
         const QString copied = QGuiApplication::clipboard()->text();
         if (LastHit == buttons[action.Target] && copied != caption)
@@ -388,7 +399,8 @@ std::optional<TFailure> TSoakSession::CheckOutcome(const TAction &action) const
         break;
     }
     case TActionKind::ClickBanner:
-        if (LastHit == FORM_CONTROL(&form, p) && OpenedUrls != QStringList {QString::fromUtf8(BannerLink)})
+        if (LastHit == FORM_CONTROL(&form, p)
+            && OpenedUrls != QStringList {QString::fromUtf8(BannerLink)})
             return TFailure {QStringLiteral("banner link"),
                              "opened [" + OpenedUrls.join(QStringLiteral(", ")) + ']'};
         break;

@@ -45,7 +45,9 @@ QString Seen(const QString &shown, const QString &expected)
 const QWidget *TViewOracle::FocusedEditor() const
 {
     const QWidget *const editors[]
-        = {FORM_CONTROL(&Form, dr), FORM_CONTROL(&Form, dg), FORM_CONTROL(&Form, db), FORM_CONTROL(&Form, c1), FORM_CONTROL(&Form, c2), FORM_CONTROL(&Form, c3), FORM_CONTROL(&Form, efull)};
+        = {FORM_CONTROL(&Form, dr),   FORM_CONTROL(&Form, dg), FORM_CONTROL(&Form, db),
+           FORM_CONTROL(&Form, c1),   FORM_CONTROL(&Form, c2), FORM_CONTROL(&Form, c3),
+           FORM_CONTROL(&Form, efull)};
     const QWidget *focused = ActiveControl(&Form);
     const auto editor = std::find(std::begin(editors), std::end(editors), focused);
     return editor == std::end(editors) ? nullptr : *editor;
@@ -70,7 +72,8 @@ void TViewOracle::NoteLeftEditors()
     const QWidget *focused = FocusedEditor();
     if (FocusedBefore && FocusedBefore != focused) {
         const auto *edit = static_cast<const QLineEdit *>(FocusedBefore);
-        Left.insert(FocusedBefore, {edit->text(), channels, FORM_CONTROL(&Form, clrpick)->SafeColors()});
+        Left.insert(FocusedBefore,
+                    {edit->text(), channels, FORM_CONTROL(&Form, clrpick)->SafeColors()});
     }
     if (focused)
         Left.remove(focused);
@@ -80,7 +83,8 @@ bool TViewOracle::LeftAsAllowed(const QWidget *editor, const TLeft &left) const
 {
     if (editor == FORM_CONTROL(&Form, efull))
         return left.Text.isEmpty(); // emptied by the user: no refresh runs on an empty box
-    if (editor == FORM_CONTROL(&Form, c1) || editor == FORM_CONTROL(&Form, c2) || editor == FORM_CONTROL(&Form, c3))
+    if (editor == FORM_CONTROL(&Form, c1) || editor == FORM_CONTROL(&Form, c2)
+        || editor == FORM_CONTROL(&Form, c3))
         return !left.Text.isEmpty(); // leaving refills an empty hex editor
     // A decimal editor is clamped, and snapped in web-safe mode, when left.
     bool ok = false;
@@ -147,7 +151,8 @@ std::optional<TFailure> TViewOracle::CheckColors(const TColorChannels &ch) const
                                  .arg(picker.Red())
                                  .arg(picker.Green())
                                  .arg(picker.Blue())
-                                 .arg(Hex(FORM_CONTROL(&Form, webclr)->Color()), Hex(FORM_CONTROL(&Form, VelSafePalette1)->Color()),
+                                 .arg(Hex(FORM_CONTROL(&Form, webclr)->Color()),
+                                      Hex(FORM_CONTROL(&Form, VelSafePalette1)->Color()),
                                       smile ? "shown" : "hidden");
         return TFailure {QString::fromLatin1(check), Described(ch) + seen};
     }
@@ -175,9 +180,12 @@ std::optional<TFailure> TViewOracle::CheckCaptions(const TColorChannels &ch) con
 std::optional<TFailure> TViewOracle::CheckEditors(const TColorChannels &ch) const
 {
     const std::pair<const QWidget *, QString> editors[] = {
-        {FORM_CONTROL(&Form, dr), QString::number(ch.Red)},    {FORM_CONTROL(&Form, dg), QString::number(ch.Green)},
-        {FORM_CONTROL(&Form, db), QString::number(ch.Blue)},   {FORM_CONTROL(&Form, c1), Text(ChannelHex(ch.Red))},
-        {FORM_CONTROL(&Form, c2), Text(ChannelHex(ch.Green))}, {FORM_CONTROL(&Form, c3), Text(ChannelHex(ch.Blue))},
+        {FORM_CONTROL(&Form, dr), QString::number(ch.Red)},
+        {FORM_CONTROL(&Form, dg), QString::number(ch.Green)},
+        {FORM_CONTROL(&Form, db), QString::number(ch.Blue)},
+        {FORM_CONTROL(&Form, c1), Text(ChannelHex(ch.Red))},
+        {FORM_CONTROL(&Form, c2), Text(ChannelHex(ch.Green))},
+        {FORM_CONTROL(&Form, c3), Text(ChannelHex(ch.Blue))},
         {FORM_CONTROL(&Form, efull), ColorCodeText(ch)},
     };
     for (const auto &[editor, expected] : editors) {

@@ -53,7 +53,10 @@ struct FormFixture
     TColorChannels Current() const { return Form->CurrentColor().Channels(); }
 
     // Sets the current color through the picker, the road the palette, dialog and capture take.
-    void Pick(int red, int green, int blue) { FORM_CONTROL(Form, clrpick)->setColor(RGB(red, green, blue)); }
+    void Pick(int red, int green, int blue)
+    {
+        FORM_CONTROL(Form, clrpick)->setColor(RGB(red, green, blue));
+    }
 
     // A start color that every editor shows: no editor keeps the focus, as after a press on the
     // picker.

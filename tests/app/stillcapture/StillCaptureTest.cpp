@@ -199,7 +199,8 @@ void TestStillCapture::captureAtStart()
     QVERIFY(!form.isVisible());
     QVERIFY(BringPointer(form, last, PickedPixel));
     QVERIFY(Input.Click());
-    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(DeviceColor(last, PickedPixel)).name().toUpper());
+    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(),
+                 QColor(DeviceColor(last, PickedPixel)).name().toUpper());
     QVERIFY(form.isVisible());
     QVERIFY(form.Capture().StillCaptureWindows().empty());
     QVERIFY(fixture.Errors.Texts.isEmpty());

@@ -51,7 +51,9 @@ void TestStillCaptureWithPortal::desktopPickerFallback()
         QCOMPARE(FORM_CONTROL(&form, btnCc)->text(), "#010203");
     } else {
         QVERIFY(fixture.Errors.Texts.isEmpty());
-        QCOMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(DeviceColor(0, device)).name().toUpper());
+        QCOMPARE(FORM_CONTROL(&form, btnCc)->text(),
+                 QColor(DeviceColor(0, device)).name().toUpper());
     }
-    QCOMPARE(FORM_CONTROL(&form, imcap)->Picture().pixel(66, 63), qRgb(9, 8, 7)); // the picture stays
+    QCOMPARE(FORM_CONTROL(&form, imcap)->Picture().pixel(66, 63),
+             qRgb(9, 8, 7)); // the picture stays
 }

@@ -137,14 +137,16 @@ void TestStillCaptureStandIn::fallbackAndErrors()
         QVERIFY(fixture.Errors.Texts.isEmpty());
         QCOMPARE(FORM_CONTROL(&form, btnCc)->text(), color);
     }
-    QCOMPARE(FORM_CONTROL(&form, imcap)->Picture().pixel(66, 63), qRgb(9, 8, 7)); // the picture stays
+    QCOMPARE(FORM_CONTROL(&form, imcap)->Picture().pixel(66, 63),
+             qRgb(9, 8, 7)); // the picture stays
     // Alive and able to capture again.
     Portal.ScreenshotAnswer = TAnswer::Give;
     form.Capture().SetCaptureTimeout(std::chrono::seconds(60));
     if (portalThere) {
         QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton);
         QTRY_VERIFY(StillShown(form));
-        QTest::mouseClick(FORM_CONTROL(&form, btnStart), Qt::LeftButton); // the button still freezes
+        QTest::mouseClick(FORM_CONTROL(&form, btnStart),
+                          Qt::LeftButton); // the button still freezes
         QVERIFY(form.Capture().StillCaptureWindows().empty());
     }
 }
@@ -265,7 +267,8 @@ void TestStillCaptureStandIn::kwinFirst()
     }
     QVERIFY(BringPointer(form, last, device));
     QVERIFY(Input.Click());
-    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(DeviceColor(last, device)).name().toUpper());
+    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(),
+                 QColor(DeviceColor(last, device)).name().toUpper());
     QVERIFY(fixture.Errors.Texts.isEmpty());
 }
 

@@ -91,7 +91,8 @@ void TestStillCaptureInKWin::refusedFallsBackToPortal()
     QVERIFY(BringPointer(form, 0, device));
     QTRY_COMPARE(FORM_CONTROL(&form, imcap)->Picture().pixel(66, 63), DeviceColor(0, device));
     QVERIFY(Input.Click());
-    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(DeviceColor(0, device)).name().toUpper());
+    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(),
+                 QColor(DeviceColor(0, device)).name().toUpper());
     QVERIFY(fixture.Errors.Texts.isEmpty());
     QVERIFY(changes > 0); // the portal's file came
     QTRY_VERIFY(pictures.isEmpty()); // and went

@@ -160,7 +160,8 @@ void TestStillCaptureInSway::portalWithoutScreenCopy()
     QTRY_VERIFY(!QFile::exists("/tmp/out.png")); // where this portal writes every one
     QVERIFY(BringPointer(form, last, device));
     QVERIFY(Input.Click());
-    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(), QColor(DeviceColor(last, device)).name().toUpper());
+    QTRY_COMPARE(FORM_CONTROL(&form, btnCc)->text(),
+                 QColor(DeviceColor(last, device)).name().toUpper());
     QVERIFY(fixture.Errors.Texts.isEmpty());
 }
 
