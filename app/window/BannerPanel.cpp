@@ -17,8 +17,8 @@
 
 TBannerPanel::TBannerPanel(QWidget *window, TPaintBox *p, QTimer *t, QAction *actBannerMotion,
                            const TDesktopSettings &desktop)
-    : FWindow(window), p(p), t(t), actBannerMotion(actBannerMotion), Desktop(desktop),
-      BannerBitmap(LoadBannerPicture()), BannerChoice(LoadBannerChoice())
+    : QObject(window), FWindow(window), p(p), t(t), actBannerMotion(actBannerMotion),
+      Desktop(desktop), BannerBitmap(LoadBannerPicture()), BannerChoice(LoadBannerChoice())
 {
     BannerFollowChoice();
 }

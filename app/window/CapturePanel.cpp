@@ -40,7 +40,8 @@ const QImage &PictureRead(TImage &image)
 } // namespace
 
 TCapturePanel::TCapturePanel(QWidget *window, const TControls &controls)
-    : FWindow(window), Controls(controls), CaptureScreen(std::make_unique<TQtScreen>())
+    : QObject(window), FWindow(window), Controls(controls),
+      CaptureScreen(std::make_unique<TQtScreen>())
 {
 }
 

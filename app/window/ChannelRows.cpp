@@ -40,7 +40,7 @@ std::int32_t ParseHexText(const QString &text)
 
 TChannelRows::TChannelRows(QWidget *window, const TRows &rows, TEdit *triplet,
                            TCurrentColor &color)
-    : FWindow(window), FRows(rows), efull(triplet), Color(color)
+    : QObject(window), FWindow(window), FRows(rows), efull(triplet), Color(color)
 {
 }
 

@@ -61,13 +61,18 @@ QString ChosenFile(QFileDialog &dialog)
 // A list the user did not save comes back in place of the start list.
 TColorListPanel::TColorListPanel(QWidget *window, const TControls &controls, TCurrentColor &color,
                                  TContrastOpener &contrast)
-    : FWindow(window), Controls(controls), Color(color), Contrast(contrast),
+    : QObject(window), FWindow(window), Controls(controls), Color(color), Contrast(contrast),
       ListKeeper(std::make_unique<TColorListKeeper>(*Controls.colorlist, KeptColorListPath()))
 {
     ListKeeper->Start(StartupColorList(StartupColorListPath(DefaultColorListPath())));
 }
 
 TColorListPanel::~TColorListPanel() = default;
+
+void TColorListPanel::StopKeeping()
+{
+    ListKeeper.reset();
+}
 
 void TColorListPanel::btnAddClick2(QObject *)
 {

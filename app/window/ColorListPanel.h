@@ -36,8 +36,11 @@ public:
     // window: the dialogs' owner. The list starts with the list kept, or the start list.
     TColorListPanel(QWidget *window, const TControls &controls, TCurrentColor &color,
                     TContrastOpener &contrast);
-    // What is not saved is kept before the list goes.
     ~TColorListPanel() override;
+
+    // Keeps what is not saved now, while the list is still there, and nothing after: the window
+    // closes.
+    void StopKeeping();
 
     void btnAddClick2(QObject *Sender);
     void btnDelClick2(QObject *Sender);

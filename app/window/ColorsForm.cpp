@@ -33,8 +33,7 @@ QFont LayoutFont()
 // before the first paint; nothing waits for it.
 TfrmColors::TfrmColors(QWidget *parent)
     : QWidget(parent), t(new QTimer(this)), tcap(new QTimer(this)), actContrast(new QAction(this)),
-      actBannerMotion(new QAction(this)), Color(new TCurrentColor(this)),
-      Desktop(new TDesktopSettings(this))
+      actBannerMotion(new QAction(this)), Desktop(new TDesktopSettings(this))
 {
     setFont(LayoutFont());
     setupUi(this);
@@ -84,33 +83,36 @@ bool TfrmColors::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The current color starts black; the parts load the banner's picture and fill the color list.
+// Made after the layout, they go after its controls, so that every handler a control may still
+// raise on its way out finds its part and the color.
 void TfrmColors::FormCreate(QObject *)
 {
     czoom->setCurrentIndex(0);
-    FChannelRows = std::make_unique<TChannelRows>(
+    Color = new TCurrentColor(this);
+    FChannelRows = new TChannelRows(
         this,
         TChannelRows::TRows {{{dr, c1, u1, &TColorChannels::Red, &TChannelRows::drChange},
                               {dg, c2, u2, &TColorChannels::Green, &TChannelRows::dgChange},
                               {db, c3, u3, &TColorChannels::Blue, &TChannelRows::dbChange}}},
         efull, *Color);
-    FSwatches = std::make_unique<TSwatches>(
+    FSwatches = new TSwatches(
         this,
         TSwatches::TControls {clrpick, clr, webclr, Label12, VelSafePalette1, lsmile, btnCc,
                               btnceq, btnWebc, btnweq, btnmvSafe, cSafe},
         *Color);
-    FContrast = std::make_unique<TContrastOpener>(this, actContrast, clr, clrpick, *Color);
-    FColorList = std::make_unique<TColorListPanel>(
+    FContrast = new TContrastOpener(this, actContrast, clr, clrpick, *Color);
+    FColorList = new TColorListPanel(
         this, TColorListPanel::TControls {colorlist, btnAdd, btnDel, btnLoad, btnSave}, *Color,
         *FContrast);
-    FBanner = std::make_unique<TBannerPanel>(this, p, t, actBannerMotion, *Desktop);
-    FCapture = std::make_unique<TCapturePanel>(
+    FBanner = new TBannerPanel(this, p, t, actBannerMotion, *Desktop);
+    FCapture = new TCapturePanel(
         this, TCapturePanel::TControls {btnStart, czoom, imcap, ptmp, clrpick, tcap});
 }
 
 // While the list is still there: what is not saved is kept before the window goes.
 void TfrmColors::FormDestroy(QObject *)
 {
-    FColorList.reset();
+    FColorList->StopKeeping();
 }
 
 void TfrmColors::ShowCapturing()

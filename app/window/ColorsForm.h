@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include <memory>
 
 class QAction;
 class QTimer;
@@ -62,15 +61,15 @@ private:
     QTimer *tcap; // the live capture's ticks
     QAction *actContrast;
     QAction *actBannerMotion;
-    TCurrentColor *Color;
     // What the desktop asks of the program's colors and motion.
     TDesktopSettings *Desktop;
 
-    // The parts, made with the window and gone before its controls.
-    std::unique_ptr<TChannelRows> FChannelRows;
-    std::unique_ptr<TSwatches> FSwatches;
-    std::unique_ptr<TContrastOpener> FContrast;
-    std::unique_ptr<TColorListPanel> FColorList;
-    std::unique_ptr<TBannerPanel> FBanner;
-    std::unique_ptr<TCapturePanel> FCapture;
+    // The current color and the parts, the window's children, made after the layout's controls.
+    TCurrentColor *Color = nullptr;
+    TChannelRows *FChannelRows = nullptr;
+    TSwatches *FSwatches = nullptr;
+    TContrastOpener *FContrast = nullptr;
+    TColorListPanel *FColorList = nullptr;
+    TBannerPanel *FBanner = nullptr;
+    TCapturePanel *FCapture = nullptr;
 };

@@ -31,7 +31,7 @@ QPoint BesideOf(const QRect &main, const QSize &size, const QRect &screen)
 
 TContrastOpener::TContrastOpener(QWidget *window, QAction *actContrast, TPanel *clr,
                                  TVelColorPick *clrpick, TCurrentColor &color)
-    : FWindow(window), actContrast(actContrast), clr(clr), clrpick(clrpick),
+    : QObject(window), FWindow(window), actContrast(actContrast), clr(clr), clrpick(clrpick),
       Color(color)
 {
 }

@@ -40,7 +40,7 @@ void MarkOn(QLabel *mark, TColor swatch)
 } // namespace
 
 TSwatches::TSwatches(QWidget *window, const TControls &controls, TCurrentColor &color)
-    : FWindow(window), Controls(controls), Color(color)
+    : QObject(window), FWindow(window), Controls(controls), Color(color)
 {
 }
 

@@ -42,14 +42,14 @@ template<typename View> void Follow(TCurrentColor *color, View *view)
 
 void TfrmColors::Wire()
 {
-    Follow(Color, FSwatches.get());
-    Follow(Color, FChannelRows.get());
+    Follow(Color, FSwatches);
+    Follow(Color, FChannelRows);
 
-    TSwatches *swatches = FSwatches.get();
+    TSwatches *swatches = FSwatches;
     clrpick->OnChange = Handler(swatches, &TSwatches::clrpickChange);
     clrpick->OnMouseDown = Handler(swatches, &TSwatches::clrpickMouseDown);
 
-    TChannelRows *rows = FChannelRows.get();
+    TChannelRows *rows = FChannelRows;
     for (const TChannelRows::TRow &row : rows->Rows()) {
         row.Decimal->OnChange = Handler(rows, row.DecimalChange);
         row.Decimal->OnExit = Handler(rows, &TChannelRows::MyLeave);
@@ -74,7 +74,7 @@ void TfrmColors::Wire()
     webclr->OnClick = Handler(swatches, &TSwatches::webclrClick);
     VelSafePalette1->OnMousedown = Handler(swatches, &TSwatches::VelSafePalette1Mousedown);
 
-    TColorListPanel *list = FColorList.get();
+    TColorListPanel *list = FColorList;
     Bind(list, btnAdd, &QAbstractButton::clicked, &TColorListPanel::btnAddClick2);
     Bind(list, btnDel, &QAbstractButton::clicked, &TColorListPanel::btnDelClick2);
     Bind(list, btnLoad, &QAbstractButton::clicked, &TColorListPanel::btnLoadClick2);
@@ -86,18 +86,18 @@ void TfrmColors::Wire()
     Bind(list, colorlist, &QWidget::customContextMenuRequested,
          &TColorListPanel::colorlistContextPopup);
 
-    TCapturePanel *capture = FCapture.get();
+    TCapturePanel *capture = FCapture;
     Bind(capture, btnStart, &QAbstractButton::clicked, &TCapturePanel::btnStartClick2);
     Bind(capture, tcap, &QTimer::timeout, &TCapturePanel::tcapTimer);
     imcap->OnMouseDown = Handler(capture, &TCapturePanel::imcapMouseDown2);
     imcap->OnMouseMove = Handler(capture, &TCapturePanel::imcapMouseMove2);
 
-    TContrastOpener *contrast = FContrast.get();
+    TContrastOpener *contrast = FContrast;
     Bind(contrast, actContrast, &QAction::triggered, &TContrastOpener::actContrastExecute);
     clr->setContextMenuPolicy(Qt::CustomContextMenu);
     Bind(contrast, clr, &QWidget::customContextMenuRequested, &TContrastOpener::clrContextPopup);
 
-    TBannerPanel *banner = FBanner.get();
+    TBannerPanel *banner = FBanner;
     Bind(banner, t, &QTimer::timeout, &TBannerPanel::tTimer2);
     p->OnPaint = Handler(banner, &TBannerPanel::pPaint);
     p->OnClick = Handler(banner, &TBannerPanel::pClick2);
