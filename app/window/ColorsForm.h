@@ -30,9 +30,7 @@ public:
 
     // The color every view shows, which the tool windows follow too.
     TCurrentColor &CurrentColor() const { return *Color; }
-    TChannelRows &ChannelRows() const { return *FChannelRows; }
-    TSwatches &Swatches() const { return *FSwatches; }
-    TColorListPanel &ColorList() const { return *FColorList; }
+    // Parts tests reach: the timers' handlers, and the capture's windows over stills and its wait.
     TBannerPanel &Banner() const { return *FBanner; }
     TCapturePanel &Capture() const { return *FCapture; }
 
