@@ -3,6 +3,7 @@
 #include "ActiveControl.h"
 #include "CurrentColor.h"
 #include "KeyChar.h"
+#include "QtColors.h"
 #include "SpinButton.h"
 #include "SpinEdit.h"
 #include "Triplet.h"
@@ -59,7 +60,7 @@ void TChannelRows::UpdateColor()
         if (ActiveControl(FWindow) != row.Hex)
             row.Hex->setText(QString::fromStdString(ChannelHex(current.*row.Channel)));
     }
-    efull->setText(QString::fromStdString(ColorCode(current)));
+    efull->setText(ColorCodeText(current));
 }
 
 const TChannelRows::TRow &TChannelRows::RowOf(QObject *Sender) const

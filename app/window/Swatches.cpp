@@ -56,9 +56,9 @@ void TSwatches::UpdateColor()
     MarkOn(Controls.Label12, Controls.webclr->Color());
     Controls.VelSafePalette1->setColor(Controls.webclr->Color());
     Controls.lsmile->setVisible(Controls.clr->Color() == Controls.webclr->Color());
-    Controls.btnCc->setText(Text(ColorCode(current)));
+    Controls.btnCc->setText(ColorCodeText(current));
     Controls.btnceq->setText(Text(QuotedCode(Controls.btnCc->text().toStdString())));
-    Controls.btnWebc->setText(Text(ColorCode(safe)));
+    Controls.btnWebc->setText(ColorCodeText(safe));
     Controls.btnweq->setText(Text(QuotedCode(Controls.btnWebc->text().toStdString())));
 }
 

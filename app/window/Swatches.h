@@ -1,11 +1,8 @@
 #pragma once
 
-#include "Color.h"
-
 #include <QCoreApplication>
 #include <QObject>
 
-class QAbstractButton;
 class QCheckBox;
 class QColorDialog;
 class QLabel;
